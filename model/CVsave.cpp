@@ -1,0 +1,230 @@
+#include "CVsave.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Signature =
+    "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
+static_assert(Signature.size() == 64);
+
+constexpr std::size_t SlotArea(std::int32_t slot) { return 1024 * static_cast<std::size_t>(slot); }
+
+std::uint16_t ReadWord(const TImage& image, std::size_t offset) {
+  return static_cast<std::uint16_t>(image.at(offset) | (image.at(offset + 1) << 8));
+}
+
+void WriteWord(TImage& image, std::size_t offset, std::uint16_t value) {
+  image.at(offset) = static_cast<std::uint8_t>(value & 0xFF);
+  image.at(offset + 1) = static_cast<std::uint8_t>(value >> 8);
+}
+
+struct MagicLimits {
+  std::uint8_t battle;
+  std::uint8_t map;
+};
+constexpr std::array<MagicLimits, CharacterCount> Limits{{{5, 2}, {4, 3}, {0, 0}, {5, 5}}};
+
+}  // namespace
+
+// ---- TPersonagem ----------------------------------------------------------
+
+std::size_t TPersonagem::Offset() const { return SlotArea(Number) + 256 + 16 * std::size_t{Index}; }
+
+void TPersonagem::ReadFrom(const TImage& image) {
+  const std::size_t at = Offset();
+  Live = image.at(at + 0);
+  Energy = image.at(at + 1);
+  Magic = image.at(at + 2);
+  Experience = ReadWord(image, at + 3);
+  Level = image.at(at + 5);
+  MaxEnergy = image.at(at + 6);
+  MaxMagic = image.at(at + 7);
+  Attack = image.at(at + 8);
+  Defense = image.at(at + 9);
+  Weapon = image.at(at + 10);
+  Armour = image.at(at + 11);
+  Shield = image.at(at + 12);
+  Reserved = image.at(at + 13);
+  BattleMagic = image.at(at + 14);
+  MapMagic = image.at(at + 15);
+}
+
+void TPersonagem::WriteTo(TImage& image) const {
+  const std::size_t at = Offset();
+  image.at(at + 0) = Live;
+  image.at(at + 1) = Energy;
+  image.at(at + 2) = Magic;
+  WriteWord(image, at + 3, Experience);
+  image.at(at + 5) = Level;
+  image.at(at + 6) = MaxEnergy;
+  image.at(at + 7) = MaxMagic;
+  image.at(at + 8) = Attack;
+  image.at(at + 9) = Defense;
+  image.at(at + 10) = Weapon;
+  image.at(at + 11) = Armour;
+  image.at(at + 12) = Shield;
+  image.at(at + 13) = Reserved;
+  image.at(at + 14) = BattleMagic;
+  image.at(at + 15) = MapMagic;
+}
+
+std::uint8_t TPersonagem::BattleMagicLimit() const { return Limits.at(Index).battle; }
+std::uint8_t TPersonagem::MapMagicLimit() const { return Limits.at(Index).map; }
+void TPersonagem::SetBattleMagic(std::uint8_t value) { BattleMagic = std::min(value, BattleMagicLimit()); }
+void TPersonagem::SetMapMagic(std::uint8_t value) { MapMagic = std::min(value, MapMagicLimit()); }
+
+void TPersonagem::CopyFrom(const TPersonagem& source) {
+  Live = source.Live;
+  Energy = source.Energy;
+  Magic = source.Magic;
+  Level = source.Level;
+  Experience = source.Experience;
+  Attack = source.Attack;
+  Defense = source.Defense;
+  MaxEnergy = source.MaxEnergy;
+  MaxMagic = source.MaxMagic;
+  Weapon = source.Weapon;
+  Armour = source.Armour;
+  Shield = source.Shield;
+  Reserved = source.Reserved;
+  BattleMagic = source.BattleMagic;
+  MapMagic = source.MapMagic;
+}
+
+// ---- TCVItems -------------------------------------------------------------
+
+std::size_t TCVItems::Offset() const { return SlotArea(Number) + 448; }
+
+void TCVItems::ReadFrom(const TImage& image) {
+  const std::size_t at = Offset();
+  for (std::size_t p = 0; p < Codes.size(); ++p) Codes[p] = image.at(at + p);
+  const auto firstZero = std::find(Codes.begin(), Codes.end(), std::uint8_t{0});
+  Count = static_cast<std::int32_t>(firstZero - Codes.begin());
+}
+
+void TCVItems::WriteTo(TImage& image) const {
+  const std::size_t at = Offset();
+  for (std::size_t p = 0; p < Codes.size(); ++p) image.at(at + p) = Codes[p];
+}
+
+TStringList TCVItems::GetNames() const {
+  TStringList names;
+  for (std::int32_t p = 0; p < Count; ++p) names.push_back(ItemNameOf(Codes[p]));
+  return names;
+}
+
+void TCVItems::SetNames(const TStringList& names) {
+  if (names.size() > Codes.size()) return;
+
+  std::vector<std::uint8_t> codes;
+  for (const std::string& name : names) {
+    if (std::uint8_t code = ItemCodeOf(name, AllItemCodes); code != 0) {
+      codes.push_back(code);
+    } else if (auto unknown = StandInCode(name)) {
+      codes.push_back(*unknown);
+    }
+  }
+
+  // Clear the old items and the 0 that ended them; bytes after it are the game's.
+  const std::size_t oldEnd = std::min<std::size_t>(static_cast<std::size_t>(Count) + 1, Codes.size());
+  std::fill(Codes.begin(), Codes.begin() + static_cast<std::ptrdiff_t>(oldEnd), std::uint8_t{0});
+  std::copy(codes.begin(), codes.end(), Codes.begin());
+  // A terminator right after the new list, so that reading the slot again
+  // yields exactly the stored list even when the old list was shorter.
+  if (codes.size() < Codes.size()) Codes[codes.size()] = 0;
+  Count = static_cast<std::int32_t>(codes.size());
+}
+
+void TCVItems::CopyFrom(const TCVItems& source) {
+  Codes = source.Codes;
+  Count = source.Count;
+}
+
+// ---- TPartida -------------------------------------------------------------
+
+namespace {
+std::array<TPersonagem, CharacterCount> MakeCharacters(std::int32_t number) {
+  return {TPersonagem(0, number), TPersonagem(1, number), TPersonagem(2, number), TPersonagem(3, number)};
+}
+constexpr std::size_t TitleOffset(std::int32_t slot) { return 238 + 36 * static_cast<std::size_t>(slot); }
+}  // namespace
+
+TPartida::TPartida(std::int32_t number) : Number(number), Personagens(MakeCharacters(number)), Items(number) {}
+
+void TPartida::ReadFrom(const TImage& image) {
+  Saved = image.at(512 + static_cast<std::size_t>(Number));
+  Party = image.at(SlotArea(Number) + 496);
+  Galdors = ReadWord(image, SlotArea(Number) + 480);
+  ReadTitle(image);
+  Items.ReadFrom(image);
+  for (TPersonagem& character : Personagens) character.ReadFrom(image);
+}
+
+void TPartida::WriteTo(TImage& image) const {
+  image.at(512 + static_cast<std::size_t>(Number)) = Saved;
+  image.at(SlotArea(Number) + 496) = Party;
+  WriteWord(image, SlotArea(Number) + 480, Galdors);
+  WriteTitle(image);
+  Items.WriteTo(image);
+  for (const TPersonagem& character : Personagens) character.WriteTo(image);
+}
+
+void TPartida::ReadTitle(const TImage& image) {
+  const std::size_t at = TitleOffset(Number);
+  if (at + TitleBlockSize > image.size()) throw std::out_of_range("title block outside the image");
+  Title = DecodeTitle(std::span<const std::uint8_t, TitleBlockSize>(image.data() + at, TitleBlockSize));
+}
+
+void TPartida::WriteTitle(TImage& image) const {
+  const std::size_t at = TitleOffset(Number);
+  if (at + TitleBlockSize > image.size()) throw std::out_of_range("title block outside the image");
+  EncodeTitle(std::span<std::uint8_t, TitleBlockSize>(image.data() + at, TitleBlockSize), Title);
+}
+
+void TPartida::CopyFrom(const TPartida& source) {
+  Saved = source.Saved;
+  Title = source.Title;
+  Party = source.Party;
+  Galdors = source.Galdors;
+  Items.CopyFrom(source.Items);
+  for (std::size_t i = 0; i < Personagens.size(); ++i) Personagens[i].CopyFrom(source.Personagens[i]);
+}
+
+// ---- TSlots ---------------------------------------------------------------
+
+TSlots::TSlots() : slots_{TPartida(1), TPartida(2), TPartida(3), TPartida(4), TPartida(5)} {}
+
+TPartida& TSlots::operator[](int number) {
+  if (number < 1 || number > SlotCount) throw std::out_of_range("slot number out of range");
+  return slots_[static_cast<std::size_t>(number - 1)];
+}
+
+const TPartida& TSlots::operator[](int number) const {
+  if (number < 1 || number > SlotCount) throw std::out_of_range("slot number out of range");
+  return slots_[static_cast<std::size_t>(number - 1)];
+}
+
+// ---- TCVsave --------------------------------------------------------------
+
+bool TCVsave::CheckImage(const TImage& image) {
+  return image.size() >= MinimumImageSize && std::equal(Signature.begin(), Signature.end(), image.begin());
+}
+
+bool TCVsave::Open(const std::string& path) {
+  TImage loaded = ReadWholeFile(path);
+  if (!CheckImage(loaded)) throw EInvalidFile("Invalid file format");
+  Image = std::move(loaded);
+  FileName = path;
+  for (int n = 1; n <= SlotCount; ++n) Partidas[n].ReadFrom(Image);
+  return true;
+}
+
+void TCVsave::Save(const std::string& path) {
+  if (!CheckImage()) throw std::logic_error("There is no open save file to write");
+  for (int n = 1; n <= SlotCount; ++n) Partidas[n].WriteTo(Image);
+  WriteFileAtomically(path, Image);
+  FileName = path;
+}

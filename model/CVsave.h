@@ -1,0 +1,147 @@
+#pragma once
+// The save document: one open save file as objects.
+//
+// TCVsave holds the whole file in memory (Image) and decodes its five slots
+// (TPartida), each with an inventory (TCVItems) and four characters
+// (TPersonagem). Only the fields below are ever interpreted; every other byte
+// of the image is written back exactly as it was read.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ItemCatalogue.h"
+#include "SaveFile.h"
+#include "TitleCode.h"
+
+using TImage = std::vector<std::uint8_t>;
+using TStringList = std::vector<std::string>;
+
+class EInvalidFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t MinimumImageSize = 16384;
+inline constexpr int SlotCount = 5;
+inline constexpr int CharacterCount = 4;
+inline constexpr int InventorySize = 24;
+
+class TPersonagem {
+ public:
+  TPersonagem(std::uint8_t index, std::int32_t number) : Index(index), Number(number) {}
+
+  void ReadFrom(const TImage& image);
+  void WriteTo(TImage& image) const;
+
+  bool IsLive() const { return Live == 1; }
+  void SetLive(bool live) { Live = live ? 1 : 0; }
+
+  std::string WeaponName() const { return EquipmentName(Weapon); }
+  std::string ArmourName() const { return EquipmentName(Armour); }
+  std::string ShieldName() const { return EquipmentName(Shield); }
+  void SetWeaponName(const std::string& name) { Weapon = ItemCodeOf(name, WeaponCodes); }
+  void SetArmourName(const std::string& name) { Armour = ItemCodeOf(name, ArmourCodes); }
+  void SetShieldName(const std::string& name) { Shield = ItemCodeOf(name, ShieldCodes); }
+
+  std::uint8_t BattleMagicLimit() const;
+  std::uint8_t MapMagicLimit() const;
+  void SetBattleMagic(std::uint8_t value);
+  void SetMapMagic(std::uint8_t value);
+
+  void CopyFrom(const TPersonagem& source);
+
+  const std::uint8_t Index;
+  const std::int32_t Number;
+  std::uint8_t Live = 0;
+  std::uint8_t Energy = 0;
+  std::uint8_t Magic = 0;
+  std::uint8_t Level = 0;
+  std::uint16_t Experience = 0;
+  std::uint8_t Attack = 0;
+  std::uint8_t Defense = 0;
+  std::uint8_t MaxEnergy = 0;
+  std::uint8_t MaxMagic = 0;
+  std::uint8_t Weapon = 0;
+  std::uint8_t Armour = 0;
+  std::uint8_t Shield = 0;
+  std::uint8_t Reserved = 0;
+  std::uint8_t BattleMagic = 0;
+  std::uint8_t MapMagic = 0;
+
+ private:
+  static std::string EquipmentName(std::uint8_t code) { return code == 0 ? " " : ItemNameOf(code); }
+  std::size_t Offset() const;
+};
+
+class TCVItems {
+ public:
+  explicit TCVItems(std::int32_t number) : Number(number) {}
+
+  void ReadFrom(const TImage& image);
+  void WriteTo(TImage& image) const;
+  TStringList GetNames() const;
+  // Replaces the owned items. More than 24 names change nothing; an empty list
+  // empties the inventory. A name that is neither in the catalogue nor a
+  // stand-in for an unknown code is skipped.
+  void SetNames(const TStringList& names);
+  void CopyFrom(const TCVItems& source);
+
+  const std::int32_t Number;
+  std::array<std::uint8_t, InventorySize> Codes{};
+  std::int32_t Count = 0;
+
+ private:
+  std::size_t Offset() const;
+};
+
+class TPartida {
+ public:
+  explicit TPartida(std::int32_t number);
+
+  void ReadFrom(const TImage& image);
+  void WriteTo(TImage& image) const;
+  void ReadTitle(const TImage& image);
+  void WriteTitle(TImage& image) const;
+
+  bool IsSaved() const { return Saved == 1; }
+  void SetSaved(bool saved) { Saved = saved ? 1 : 0; }
+  void CopyFrom(const TPartida& source);
+
+  const std::int32_t Number;
+  std::uint8_t Saved = 0;
+  std::string Title;
+  std::array<TPersonagem, CharacterCount> Personagens;
+  std::uint8_t Party = 0;
+  std::uint16_t Galdors = 0;
+  TCVItems Items;
+};
+
+// The five slots, numbered 1 to 5 as the game numbers them.
+class TSlots {
+ public:
+  TSlots();
+  TPartida& operator[](int number);
+  const TPartida& operator[](int number) const;
+
+ private:
+  std::array<TPartida, SlotCount> slots_;
+};
+
+class TCVsave {
+ public:
+  // Loads and decodes a file. A file that cannot be read or fails the file test
+  // leaves the document exactly as it was: slots, image and FileName.
+  bool Open(const std::string& path);
+  // Encodes the slots into the image and replaces the file safely; FileName
+  // takes the path only when the write succeeded.
+  void Save(const std::string& path);
+  bool CheckImage() const { return CheckImage(Image); }
+  static bool CheckImage(const TImage& image);
+
+  TImage Image;
+  std::string FileName;
+  TSlots Partidas;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The game's character code for slot titles. A title block is 36 bytes: a row of
+// 18 mark bytes, then a row of 18 glyph bytes. Character k (1..5) uses mark byte
+// 4 + 2k and glyph byte 22 + 2k; the other 26 bytes belong to the game.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+inline constexpr std::size_t TitleBlockSize = 36;
+inline constexpr std::size_t TitleMaxLength = 5;
+
+std::string DecodeTitle(std::span<const std::uint8_t, TitleBlockSize> block);
+
+// Writes only the ten title bytes. Characters past the fifth are ignored.
+void EncodeTitle(std::span<std::uint8_t, TitleBlockSize> block, const std::string& title);
