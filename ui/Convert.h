@@ -1,0 +1,15 @@
+#pragma once
+// Decimal text to a 32-bit signed integer, as the numeric fields use it.
+
+#include <QString>
+
+#include <stdexcept>
+
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An optional sign, then decimal digits, within 32 signed bits; anything else
+// throws EConvertError with the message "'<text>' is not a valid integer value".
+int StrToInt(const QString& text);

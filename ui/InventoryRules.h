@@ -1,0 +1,25 @@
+#pragma once
+// The rules of the inventory editor that do not need a widget.
+
+#include <QString>
+
+namespace Inventory {
+
+inline constexpr int Capacity = 24;
+
+// N rows owned plus S rows to insert must fit in a slot.
+inline bool Fits(int owned, int selected) { return owned + selected <= Capacity; }
+
+// The owned-items count, in the wording of the operation that wrote it.
+enum class Wording { Shown, Inserted, Deleted };
+// Returns a null QString for a count above the capacity: the caption stays.
+QString CountCaption(int count, Wording wording);
+
+QString SelectionCaption(int selected);
+
+// Row index before which a drop at a point inserts: the row under the point,
+// or `rows` (append) when the point is below the last row. rowAt is -1 when no
+// row is under the point.
+inline int DropPosition(int rowAt, int rows) { return rowAt >= 0 ? rowAt : rows; }
+
+}  // namespace Inventory

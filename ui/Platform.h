@@ -1,0 +1,79 @@
+#pragma once
+// The few services of the desktop that the editor needs: message boxes, the
+// error box, file dialogs, the file copy and the mail link. All of them pass
+// through here, so tests can preset the user's answers (Platform::Script)
+// instead of fighting modal loops.
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+class QWidget;
+
+namespace Platform {
+
+inline const QString AppTitle = QStringLiteral("VX8 Crimson Vault Save Editor");
+
+enum class Answer { Yes, No, Cancel, Ok, Closed };
+
+// Question icon, Yes and No (withCancel: Yes, No and Cancel), the application
+// title as caption, owned by owner.
+Answer Ask(QWidget* owner, const QString& text, bool withCancel = false);
+// Information icon and OK.
+void Inform(QWidget* owner, const QString& text);
+// The standard error box: error icon, OK, the message with a final full stop.
+void ShowError(QWidget* owner, const QString& message);
+
+// Returns the chosen path, or an empty string when the user cancelled.
+QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& preset);
+QString ChooseSaveFile(QWidget* owner, const QString& preset);
+
+// Hands a URL (mailto:) to the desktop; no shell, no command line.
+void OpenUrl(const QUrl& url);
+
+// Runs a handler; an exception that escapes it ends the handler and is shown
+// in the error box, after which the program goes on.
+void RunGuarded(QWidget* owner, const std::function<void()>& handler);
+
+// Wraps a handler for connect(): every connected handler goes through here.
+// A handler may take the signal's arguments or none.
+template <class F>
+auto Guard(QWidget* owner, F handler) {
+  return [owner, handler](auto&&... args) {
+    RunGuarded(owner, [&] {
+      if constexpr (std::is_invocable_v<const F&, decltype(args)...>) {
+        handler(std::forward<decltype(args)>(args)...);
+      } else {
+        handler();
+      }
+    });
+  };
+}
+
+// Test seam. While active, no box or dialog is shown: answers and file names
+// come from the queues (an empty queue answers Closed or cancels), and every
+// box is recorded.
+struct Shown {
+  QMessageBox::Icon icon;
+  QString caption;
+  QString text;
+};
+
+class Script {
+ public:
+  static void Start();
+  static void Stop();
+  static bool Active();
+  static void Answer(Platform::Answer answer);
+  static void FileName(const QString& path);
+  static QList<Shown>& Boxes();
+  static QList<QUrl>& OpenedUrls();
+  static QString LastPreset();
+};
+
+}  // namespace Platform

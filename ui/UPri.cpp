@@ -1,0 +1,231 @@
+// The main window's frame and commands: creation, EnableEditing, the command
+// table, the close query, the tool bar switch and the file commands.
+
+#include "UPri.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "Artwork.h"
+#include "Platform.h"
+#include "ui_UPri.h"
+
+using Platform::Guard;
+
+const QString TfrmPri::ContactAddress = QStringLiteral("tavi.rennar@example.org");
+
+namespace {
+
+constexpr int WindowWidth = 353;
+constexpr int TabControlHeight = 427;
+constexpr int TabControlGap = 3;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QFont FormFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+}  // namespace
+
+TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
+  setFont(FormFont(11));
+  ui->setupUi(this);
+  setWindowIcon(Artwork::WindowIcon());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setContextMenuPolicy(Qt::NoContextMenu);  // no way to hide the bars but the command
+
+  QTabBar* slotTabs = ui->tabCtrlPartidas;
+  slotTabs->setShape(QTabBar::RoundedWest);
+  slotTabs->setFont(FormFont(13));
+  slotTabs->setExpanding(false);
+  slotTabs->setUsesScrollButtons(false);
+  // Clicking a slot tab takes the focus, so a numeric field being typed in is
+  // normalised (left) before its slot is stored.
+  slotTabs->setFocusPolicy(Qt::StrongFocus);
+  for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
+  for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
+
+  characters_ = {{
+      {ui->cbVEVivo, ui->edVEEne, ui->edVEMag, ui->edVEAta, ui->edVEDef, ui->edVEEsp, ui->edVEMaxEne, ui->edVENiv,
+       ui->edVEMaxMag, ui->cbxVEArma, ui->cbxVEArmadura, ui->cbxVEEscudo, ui->tbVEMagBat, ui->tbVEMagMap,
+       ui->lbVENomeMagBat, ui->lbVENomeMagMap, ui->tabVela},
+      {ui->cbKIVivo, ui->edKIEne, ui->edKIMag, ui->edKIAta, ui->edKIDef, ui->edKIEsp, ui->edKIMaxEne, ui->edKINiv,
+       ui->edKIMaxMag, ui->cbxKIArma, ui->cbxKIArmadura, ui->cbxKIEscudo, ui->tbKIMagBat, ui->tbKIMagMap,
+       ui->lbKINomeMagBat, ui->lbKINomeMagMap, ui->tabKiri},
+      {ui->cbBRVivo, ui->edBREne, ui->edBRMag, ui->edBRAta, ui->edBRDef, ui->edBREsp, ui->edBRMaxEne, ui->edBRNiv,
+       ui->edBRMaxMag, ui->cbxBRArma, ui->cbxBRArmadura, ui->cbxBREscudo, nullptr, nullptr, nullptr, nullptr,
+       ui->tabBram},
+      {ui->cbZOVivo, ui->edZOEne, ui->edZOMag, ui->edZOAta, ui->edZODef, ui->edZOEsp, ui->edZOMaxEne, ui->edZONiv,
+       ui->edZOMaxMag, ui->cbxZOArma, ui->cbxZOArmadura, ui->cbxZOEscudo, ui->tbZOMagBat, ui->tbZOMagMap,
+       ui->lbZONomeMagBat, ui->lbZONomeMagMap, ui->tabZolt},
+  }};
+
+  CreateCommands();
+  ConnectSlotView();
+  ConnectCharacters();
+  ConnectInventory();
+  ConnectNumericEdits();
+  FormCreate();
+
+  ui->ToolBarPri->installEventFilter(this);
+  CoolBarPriResize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+// Freeing the document with the window (FormDestroy) is the unique_ptr's job.
+TfrmPri::~TfrmPri() = default;
+
+void TfrmPri::FormCreate() {
+  FOpened = false;
+  EnableEditing(false);
+  ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
+  FSave = std::make_unique<TCVsave>();
+  LayoutRoster(3);
+  FillCatalogueLists();
+}
+
+void TfrmPri::CreateCommands() {
+  struct Command {
+    QAction* action;
+    int picture;  // -1: none
+    void (TfrmPri::*handler)();
+  };
+  const Command commands[] = {
+      {ui->acAbrir, 0, &TfrmPri::acAbrirExecute},         {ui->acReverter, 1, &TfrmPri::acReverterExecute},
+      {ui->acSalvar, 2, &TfrmPri::acSalvarExecute},       {ui->acSalvComo, 3, &TfrmPri::acSalvComoExecute},
+      {ui->acSair, 4, &TfrmPri::acSairExecute},           {ui->acCopySave, 5, &TfrmPri::acCopySaveExecute},
+      {ui->acShowTollBar, -1, &TfrmPri::acShowTollBarExecute}, {ui->acAjuda, 7, &TfrmPri::acAjudaExecute},
+      {ui->acSobre, 8, &TfrmPri::acSobreExecute},
+  };
+  for (const Command& command : commands) {
+    if (command.picture >= 0) command.action->setIcon(Artwork::ToolbarImage(command.picture));
+    command.action->setShortcutContext(Qt::WindowShortcut);
+    addAction(command.action);  // shortcuts work anywhere in the window, menu or not
+    connect(command.action, &QAction::triggered, this, Guard(this, [this, handler = command.handler] { (this->*handler)(); }));
+  }
+
+  // Two menu items carry captions of their own; they mirror their action's
+  // picture and enabled state and run it. Their shortcut text is for show only.
+  const std::pair<QAction*, QAction*> items[] = {{ui->Salvarcomo1, ui->acSalvComo}, {ui->Sobre1, ui->acSobre}};
+  for (auto [item, action] : items) {
+    item->setIcon(action->icon());
+    item->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+  }
+
+  const std::pair<QAction*, const char*> buttons[] = {
+      {ui->acAbrir, "tBtnAbrir"}, {ui->acSalvar, "tBtnSalvar"}, {ui->acCopySave, "tBtnCopy"},
+      {ui->acSobre, "tBtnSobre"}, {ui->acSair, "tBtnSair"}};
+  for (auto [action, name] : buttons) ui->ToolBarPri->widgetForAction(action)->setObjectName(name);
+}
+
+void TfrmPri::EnableEditing(bool enabled) {
+  for (QAction* action : {ui->acSalvar, ui->acSalvComo, ui->acCopySave, ui->acReverter}) action->setEnabled(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->edGaldors, ui->edTitulo, ui->lbNome, ui->cbSaveExist,
+                                                         ui->lbGaldors, ui->tbrPerPresente, ui->lbPerPresentes}) {
+    widget->setEnabled(enabled);
+  }
+  DrawRosterPictures(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO}) widget->setEnabled(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           ui->lbItensDisponiveis, ui->lbItensPossuidos, ui->lbxItemsTem, ui->lbxItemsTodos, ui->btnAdd, ui->btnDel,
+           ui->btnMcima, ui->btnMbaixo, ui->lbItemCount, ui->lbItemSelCont}) {
+    widget->setEnabled(enabled);
+  }
+  // Every control of the four character pages; the pages stay selectable.
+  for (const TCharacterControls& who : characters_) {
+    for (QWidget* widget : who.page->findChildren<QWidget*>()) widget->setEnabled(enabled);
+  }
+}
+
+void TfrmPri::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  Platform::RunGuarded(this, [&] { FormCloseQuery(canClose); });
+  if (canClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TfrmPri::FormCloseQuery(bool& canClose) {
+  const auto answer = Platform::Ask(this, "Do you really want to quit the VX8 Crimson Vault Save Editor?");
+  if (answer == Platform::Answer::No) canClose = false;
+}
+
+void TfrmPri::acSairExecute() { close(); }
+
+void TfrmPri::acShowTollBarExecute() {
+  // The action ticks and unticks itself when triggered.
+  ui->ToolBarPri->setVisible(ui->acShowTollBar->isChecked());
+  CoolBarPriResize();
+}
+
+void TfrmPri::CoolBarPriResize() {
+  const int menuHeight = menuBar()->sizeHint().height();
+  const int toolHeight = ui->ToolBarPri->isVisibleTo(this) ? ui->ToolBarPri->sizeHint().height() : 0;
+  setFixedSize(WindowWidth, menuHeight + toolHeight + TabControlGap + TabControlHeight);
+}
+
+// ---- File commands --------------------------------------------------------
+
+void TfrmPri::acAbrirExecute() {
+  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV)", lastOpenChosen_);
+  if (path.isEmpty()) return;
+  lastOpenChosen_ = path;  // the open dialog remembers its last choice
+  FSave->Open(LocalPath(path));
+  FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
+  ShowSlot();
+  FOpened = true;
+  EnableEditing(true);
+}
+
+void TfrmPri::acReverterExecute() {
+  const auto answer = Platform::Ask(this,
+                                    "This will discard changes made to the save gama.\n"
+                                    "Are you sure you want to revert to the previously saved version?");
+  if (answer != Platform::Answer::Yes) return;
+  FSave->Open(FSave->FileName);
+  ShowSlot();
+}
+
+void TfrmPri::acSalvarExecute() {
+  const QString fileName = ShownPath(FSave->FileName);
+  const QString question = "Create backup file \"" + QFileInfo(fileName).fileName() + ".bak\"?";
+  switch (Platform::Ask(this, question, true)) {
+    case Platform::Answer::Yes:
+      // A backup the user asked for that cannot be made stops the save.
+      CopyFileReplacing(FSave->FileName, FSave->FileName + ".bak");
+      [[fallthrough]];
+    case Platform::Answer::No:
+      StoreSlot();
+      FSave->Save(FSave->FileName);
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmPri::acSalvComoExecute() {
+  const QString path = Platform::ChooseSaveFile(this, lastOpenChosen_);
+  if (path.isEmpty()) return;
+  StoreSlot();
+  FSave->Save(LocalPath(path));
+}
+
+void TfrmPri::acAjudaExecute() {
+  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + ContactAddress);
+}

@@ -1,0 +1,122 @@
+// The 33 numeric fields: digits only from the keyboard, clamped to their
+// field's range as the user types, normalised when left. Also the window's
+// event filter, which routes the events of the fields and lists that need
+// more than Qt's signals.
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "Convert.h"
+#include "ItemList.h"
+#include "Platform.h"
+#include "UPri.h"
+#include "ui_UPri.h"
+
+using Platform::Guard;
+
+namespace {
+
+const char* const DigitsOnly = "digitsOnly";
+
+// A value beyond either end of the field's range becomes that end.
+void Clamp(QLineEdit* edit, int limit) {
+  const QString text = edit->text();
+  if (text.isEmpty()) return;  // the user may clear the field while typing
+  const int value = StrToInt(text);
+  if (value > limit) {
+    edit->setText(QString::number(limit));
+  } else if (value < 0) {
+    edit->setText(QStringLiteral("0"));
+  }
+}
+
+// Focus that moves to a popup or another window is no exit from the field.
+bool LeavesField(const QFocusEvent* event) {
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void TfrmPri::ConnectNumericEdits() {
+  byteEdits_.clear();
+  wordEdits_ = {ui->edGaldors};
+  for (const TCharacterControls& who : characters_) {
+    byteEdits_ << who.energy << who.maxEnergy << who.magic << who.maxMagic << who.level << who.attack << who.defense;
+    wordEdits_ << who.experience;
+  }
+  for (QLineEdit* edit : byteEdits_) {
+    connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditByteChange(edit); }));
+    edit->installEventFilter(this);
+  }
+  for (QLineEdit* edit : wordEdits_) {
+    connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditWordChange(edit); }));
+    edit->installEventFilter(this);
+  }
+}
+
+QLineEdit* TfrmPri::NumericEdit(QObject* object) const {
+  auto* edit = qobject_cast<QLineEdit*>(object);
+  return edit && (byteEdits_.contains(edit) || wordEdits_.contains(edit)) ? edit : nullptr;
+}
+
+void TfrmPri::EditByteChange(QLineEdit* edit) { Clamp(edit, 255); }
+void TfrmPri::EditWordChange(QLineEdit* edit) { Clamp(edit, 65535); }
+
+void TfrmPri::EditNumEnter(QLineEdit* edit) { edit->setProperty(DigitsOnly, true); }
+
+void TfrmPri::EditExit(QLineEdit* edit) {
+  if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
+  const QString normal = QString::number(StrToInt(edit->text()));
+  if (normal != edit->text()) edit->setText(normal);
+}
+
+void TfrmPri::NormaliseFocusedEdit() {
+  // A field still being typed in (a save by shortcut, say) is normalised as if
+  // it had been left, so that what is stored is what the field will show.
+  if (QLineEdit* edit = NumericEdit(focusWidget())) EditExit(edit);
+}
+
+bool TfrmPri::FilterNumericEvent(QLineEdit* edit, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      EditNumEnter(edit);
+      return false;
+    case QEvent::FocusOut:
+      if (LeavesField(static_cast<QFocusEvent*>(event))) EditExit(edit);
+      return false;
+    case QEvent::KeyPress: {
+      if (!edit->property(DigitsOnly).toBool()) return false;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = key->text();
+      // Only printable characters are typed text; editing keys and shortcuts pass.
+      if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+      return text[0] < '0' || text[0] > '9';
+    }
+    default:
+      return false;
+  }
+}
+
+bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
+  bool consumed = false;
+  Platform::RunGuarded(this, [&] {
+    if (QLineEdit* edit = NumericEdit(watched)) {
+      consumed = FilterNumericEvent(edit, event);
+    } else if (watched == ui->edTitulo) {
+      if (event->type() == QEvent::KeyPress) consumed = FilterTitleKey(static_cast<QKeyEvent*>(event));
+      if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
+    } else if (watched == ui->lbxItemsTem && event->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) lbxItemsTemKeyUp(key->key());
+    } else if (watched == ui->lbxItemsTem->viewport()) {
+      consumed = FilterDragEvent(ui->lbxItemsTem, event);
+    } else if (watched == ui->lbxItemsTodos->viewport()) {
+      consumed = FilterDragEvent(ui->lbxItemsTodos, event);
+    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      CoolBarPriResize();
+    }
+  });
+  return consumed || QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,232 @@
+// The slot view: ShowSlot and StoreSlot, the slot tabs, the title field, the
+// four character pages and the party roster.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "Artwork.h"
+#include "Convert.h"
+#include "InventoryRules.h"
+#include "Platform.h"
+#include "Roster.h"
+#include "UPri.h"
+#include "ui_UPri.h"
+
+using Platform::Guard;
+
+namespace {
+
+QString SlotCaption(int number, const std::string& title) {
+  return title.empty() ? QString::number(number) : QString::number(number) + " - " + QString::fromLatin1(title);
+}
+
+// Titles are 8-bit text. A character that has no 8-bit code (only pasting
+// brings one) is written as a blank cell, like every other unknown character.
+std::string TitleBytes(const QString& text) {
+  std::string bytes;
+  for (QChar c : text) bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : ' ';
+  return bytes;
+}
+
+void SelectByText(QComboBox* list, const std::string& name) {
+  list->setCurrentIndex(list->findText(QString::fromLatin1(name), Qt::MatchFixedString));
+}
+
+std::string SelectedText(const QComboBox* list) {
+  return list->currentIndex() < 0 ? std::string() : list->currentText().toLatin1().toStdString();
+}
+
+}  // namespace
+
+void TfrmPri::ConnectSlotView() {
+  connect(ui->tabCtrlPartidas, &QTabBar::currentChanged, this, Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
+  ui->edTitulo->installEventFilter(this);
+  connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(this, [this](int) { tbrPerPresenteChange(); }));
+}
+
+void TfrmPri::ShowSlot() {
+  for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotCaption(n, FSave->Partidas[n].Title));
+  TPartida& slot = FSave->Partidas[FSlot];
+  ui->edGaldors->setText(QString::number(slot.Galdors));
+  ui->edTitulo->setText(QString::fromLatin1(slot.Title));
+
+  ui->lbxItemsTem->clear();
+  for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
+  const QString caption = Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown);
+  if (!caption.isNull()) ui->lbItemCount->setText(caption);
+
+  ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
+  LayoutRoster(ui->tbrPerPresente->value());
+  ui->cbSaveExist->setChecked(slot.IsSaved());
+  for (int i = 0; i < CharacterCount; ++i) ShowCharacter(i);
+}
+
+void TfrmPri::StoreSlot() {
+  if (!FOpened) return;
+  NormaliseFocusedEdit();
+  TPartida& slot = FSave->Partidas[FSlot];
+  slot.Title = TitleBytes(ui->edTitulo->text());
+  slot.Galdors = static_cast<std::uint16_t>(StrToInt(ui->edGaldors->text()));
+  slot.Party = static_cast<std::uint8_t>(ui->tbrPerPresente->value());
+  slot.SetSaved(ui->cbSaveExist->isChecked());
+  TStringList names;
+  for (int row = 0; row < ui->lbxItemsTem->count(); ++row) names.push_back(ui->lbxItemsTem->item(row)->text().toLatin1().toStdString());
+  slot.Items.SetNames(names);
+  for (int i = 0; i < CharacterCount; ++i) StoreCharacter(i);
+}
+
+void TfrmPri::tabCtrlPartidasChange(int index) {
+  // The tab bar has already moved on; FSlot still names the slot being left.
+  try {
+    StoreSlot();
+  } catch (...) {
+    // The slot left could not be stored: stay on it, so that the controls and
+    // the selected tab keep describing the same slot.
+    const QSignalBlocker blocker(ui->tabCtrlPartidas);
+    ui->tabCtrlPartidas->setCurrentIndex(FSlot - 1);
+    throw;
+  }
+  FSlot = index + 1;
+  ShowSlot();
+}
+
+bool TfrmPri::FilterTitleKey(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  QChar c = text[0];
+  if (c == '\t' || c == '\r' || c == '\n' || c == '\x1b' || c == '\b' || c == QChar(0x7F)) return false;
+  if (c >= 'a' && c <= 'z') c = c.toUpper();
+  static const QString accepted = QStringLiteral("!\"',-.0123456789;?ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  if (accepted.contains(c)) {
+    if (c != text[0]) {
+      ui->edTitulo->insert(QString(c));  // the upper-case letter instead
+      return true;
+    }
+    return false;
+  }
+  return true;  // discarded
+}
+
+void TfrmPri::edTituloExit() {
+  if (FSlot < 1) return;
+  ui->tabCtrlPartidas->setTabText(FSlot - 1, SlotCaption(FSlot, TitleBytes(ui->edTitulo->text())));
+}
+
+// ---- Characters -----------------------------------------------------------
+
+void TfrmPri::ConnectCharacters() {
+  for (int i = 0; i < CharacterCount; ++i) {
+    const TCharacterControls& who = characters_[static_cast<std::size_t>(i)];
+    if (!who.battleMagic) continue;
+    connect(who.battleMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Battle); }));
+    connect(who.mapMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Map); }));
+  }
+}
+
+void TfrmPri::FillCatalogueLists() {
+  {
+    const QSignalBlocker blocker(ui->lbxItemsTodos);
+    for (std::string_view name : ItemNames) ui->lbxItemsTodos->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  }
+  const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
+      {WeaponCodes, &TCharacterControls::weapon}, {ArmourCodes, &TCharacterControls::armour}, {ShieldCodes, &TCharacterControls::shield}};
+  for (auto [range, member] : categories) {
+    for (int code = range.first; code <= range.last; ++code) {
+      const std::string_view name = ItemNames[static_cast<std::size_t>(code - 1)];
+      for (const TCharacterControls& who : characters_) (who.*member)->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+  }
+  for (const TCharacterControls& who : characters_) {
+    for (QComboBox* list : {who.weapon, who.armour, who.shield}) {
+      list->model()->sort(0, Qt::AscendingOrder);  // the blank entry sorts first
+      list->setCurrentIndex(-1);
+    }
+  }
+}
+
+void TfrmPri::ShowCharacter(int index) {
+  const TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  who.live->setChecked(character.IsLive());
+  who.energy->setText(QString::number(character.Energy));
+  who.magic->setText(QString::number(character.Magic));
+  who.attack->setText(QString::number(character.Attack));
+  who.defense->setText(QString::number(character.Defense));
+  who.experience->setText(QString::number(character.Experience));
+  who.maxEnergy->setText(QString::number(character.MaxEnergy));
+  who.level->setText(QString::number(character.Level));
+  who.maxMagic->setText(QString::number(character.MaxMagic));
+  SelectByText(who.weapon, character.WeaponName());
+  SelectByText(who.armour, character.ArmourName());
+  SelectByText(who.shield, character.ShieldName());
+  if (who.battleMagic) {
+    who.battleMagic->setValue(character.BattleMagic);  // a count above the maximum shows at the maximum
+    who.mapMagic->setValue(character.MapMagic);
+    MagicSliderChange(index, Spells::Kind::Battle);
+    MagicSliderChange(index, Spells::Kind::Map);
+  }
+}
+
+void TfrmPri::StoreCharacter(int index) {
+  TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  character.Energy = static_cast<std::uint8_t>(StrToInt(who.energy->text()));
+  character.Magic = static_cast<std::uint8_t>(StrToInt(who.magic->text()));
+  character.Attack = static_cast<std::uint8_t>(StrToInt(who.attack->text()));
+  character.Defense = static_cast<std::uint8_t>(StrToInt(who.defense->text()));
+  character.Experience = static_cast<std::uint16_t>(StrToInt(who.experience->text()));
+  character.MaxEnergy = static_cast<std::uint8_t>(StrToInt(who.maxEnergy->text()));
+  character.Level = static_cast<std::uint8_t>(StrToInt(who.level->text()));
+  character.MaxMagic = static_cast<std::uint8_t>(StrToInt(who.maxMagic->text()));
+  character.SetLive(who.live->isChecked());
+  character.SetWeaponName(SelectedText(who.weapon));
+  character.SetArmourName(SelectedText(who.armour));
+  character.SetShieldName(SelectedText(who.shield));
+  // Bram knows no magic: his two counts pass through untouched.
+  if (who.battleMagic) {
+    character.SetBattleMagic(static_cast<std::uint8_t>(who.battleMagic->value()));
+    character.SetMapMagic(static_cast<std::uint8_t>(who.mapMagic->value()));
+  }
+}
+
+void TfrmPri::MagicSliderChange(int index, Spells::Kind kind) {
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  QSlider* slider = kind == Spells::Kind::Battle ? who.battleMagic : who.mapMagic;
+  QLabel* label = kind == Spells::Kind::Battle ? who.battleNames : who.mapNames;
+  label->setText(Spells::Label(index, kind, slider->value()));
+}
+
+// ---- Party roster ---------------------------------------------------------
+
+void TfrmPri::tbrPerPresenteChange() { LayoutRoster(ui->tbrPerPresente->value()); }
+
+void TfrmPri::LayoutRosterLabel(QLabel* label, int pictureLeft) {
+  // Each name stands centred under its picture.
+  label->move(pictureLeft + Roster::PictureWidth / 2 - label->width() / 2, label->y());
+}
+
+void TfrmPri::LayoutRoster(int position) {
+  QLabel* pictures[] = {ui->imgVE, ui->imgKI, ui->imgBR, ui->imgZO};
+  QLabel* names[] = {ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO};
+  const auto lefts = Roster::PictureLefts(ui->pnPerPre->width(), position);
+  for (int i = 0; i < CharacterCount; ++i) {
+    const bool shown = i <= position;
+    pictures[i]->setVisible(shown);
+    names[i]->setVisible(shown);
+    if (!shown) continue;  // hidden ones keep their last place
+    pictures[i]->move(lefts[static_cast<std::size_t>(i)], pictures[i]->y());
+    LayoutRosterLabel(names[i], lefts[static_cast<std::size_t>(i)]);
+  }
+}
+
+void TfrmPri::DrawRosterPictures(bool colour) {
+  QLabel* pictures[] = {ui->imgVE, ui->imgKI, ui->imgBR, ui->imgZO};
+  for (int i = 0; i < CharacterCount; ++i) {
+    pictures[i]->setPixmap(Artwork::PortraitPixmap((colour ? 2 : 6) + i, devicePixelRatioF()));
+    pictures[i]->update();
+  }
+}
