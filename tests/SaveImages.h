@@ -56,8 +56,10 @@ inline TImage Plausible(std::uint32_t seed, std::size_t size = 16384) {
       image[r + 10] = static_cast<std::uint8_t>(random() % 16);
       image[r + 11] = static_cast<std::uint8_t>(random() % 2 ? 16 + random() % 9 : 0);
       image[r + 12] = static_cast<std::uint8_t>(random() % 2 ? 25 + random() % 8 : 0);
-      image[r + 14] = static_cast<std::uint8_t>(random() % 6);
-      image[r + 15] = static_cast<std::uint8_t>(random() % 6);
+      // Magic counts within what each character can learn (Bram's are his own).
+      const int battleLimit[] = {5, 4, 255, 5}, mapLimit[] = {2, 3, 255, 5};
+      image[r + 14] = static_cast<std::uint8_t>(random() % (battleLimit[c] + 1));
+      image[r + 15] = static_cast<std::uint8_t>(random() % (mapLimit[c] + 1));
     }
   }
   return image;
@@ -67,6 +69,15 @@ inline void Write(const QString& path, const TImage& image) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write test file");
   file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+}
+
+// "" when equal, else where the two images first differ.
+inline QString FirstDifference(const TImage& actual, const TImage& expected) {
+  if (actual.size() != expected.size()) return QString("sizes %1 and %2").arg(actual.size()).arg(expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    if (actual[i] != expected[i]) return QString("offset %1: %2 instead of %3").arg(i).arg(actual[i]).arg(expected[i]);
+  }
+  return {};
 }
 
 inline TImage Read(const QString& path) {

@@ -18,14 +18,6 @@ TImage Canonical(TImage image) {
   return image;
 }
 
-QString FirstDifference(const TImage& a, const TImage& b) {
-  if (a.size() != b.size()) return QString("sizes %1 and %2").arg(a.size()).arg(b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return QString("offset %1: %2 instead of %3").arg(i).arg(a[i]).arg(b[i]);
-  }
-  return {};
-}
-
 TStringList Names(std::initializer_list<int> codes) {
   TStringList names;
   for (int code : codes) names.push_back(ItemNameOf(static_cast<std::uint8_t>(code)));

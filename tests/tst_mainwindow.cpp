@@ -1,0 +1,411 @@
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "WindowFixture.h"
+
+using namespace TestImages;
+using Platform::Answer;
+
+namespace {
+
+bool IsGray(const QLabel* picture) {
+  const QImage image = picture->pixmap().toImage();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue())) return false;
+    }
+  }
+  return true;
+}
+
+int Word(const TImage& image, std::size_t offset) { return image[offset] | image[offset + 1] << 8; }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startState() {
+    WindowFixture f;
+    QCOMPARE(f.window->windowTitle(), QString("VX8 Crimson Vault Save Editor"));
+    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"}) QVERIFY2(!f.Action(name)->isEnabled(), name);
+    for (const char* name : {"acAbrir", "acSair", "acAjuda", "acSobre", "acShowTollBar"}) QVERIFY2(f.Action(name)->isEnabled(), name);
+    QVERIFY(!f.Find<QToolButton>("tBtnSalvar")->isEnabled());
+    QVERIFY(!f.Find<QToolButton>("tBtnCopy")->isEnabled());
+    QVERIFY(!f.Action("Salvarcomo1")->isEnabled());
+    QVERIFY(f.Action("acShowTollBar")->isChecked());
+    for (int i = 0; i < 5; ++i) QCOMPARE(f.SlotTabs()->tabText(i), QString::number(i + 1));
+    QCOMPARE(f.SlotTabs()->currentIndex(), 0);
+    QCOMPARE(f.Find<QTabWidget>("PgCtrlPri")->currentWidget()->objectName(), QString("tabGeral"));
+    QStringList pages;
+    for (int i = 0; i < 6; ++i) pages << f.Find<QTabWidget>("PgCtrlPri")->tabText(i);
+    QCOMPARE(pages, (QStringList{"General", "Items", "VELA", "KIRI", "BRAM", "ZOLT"}));
+    for (const char* name : {"edTitulo", "edGaldors", "cbSaveExist", "tbrPerPresente", "lbxItemsTem", "btnAdd", "edVEEne", "cbxZOEscudo", "tbKIMagMap"}) {
+      QVERIFY2(!f.Find(name)->isEnabled(), name);
+    }
+    for (const char* name : {"imgVE", "imgKI", "imgBR", "imgZO"}) {
+      QVERIFY2(f.Find<QLabel>(name)->isVisible() && IsGray(f.Find<QLabel>(name)), name);
+    }
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("0"));
+    QCOMPARE(f.Find<QLabel>("lbItemCount")->text(), QString("No items"));
+    QCOMPARE(f.window->CurrentSlot(), 0);
+    QVERIFY(!f.window->IsOpened());
+    QVERIFY(f.Document().FileName.empty());
+  }
+
+  void openShowsTheSelectedTabsSlot() {
+    WindowFixture f;
+    f.ChooseSlot(2);  // before any file: shows an empty slot, stores nothing
+    QCOMPARE(f.window->CurrentSlot(), 3);
+    TImage image = Plausible(31);
+    image[Money(3)] = 0x39;
+    image[Money(3) + 1] = 0x30;
+    f.OpenImage(image);
+    QVERIFY(f.Errors().isEmpty());
+    QCOMPARE(f.window->CurrentSlot(), 3);
+    QCOMPARE(f.SlotTabs()->currentIndex(), 2);
+    QCOMPARE(f.Edit("edTitulo")->text(), QString("A'B\"C"));
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("12345"));
+    QCOMPARE(f.SlotTabs()->tabText(0), QString("1 - HERO"));
+    QCOMPARE(f.SlotTabs()->tabText(1), QString("2"));
+    QCOMPARE(f.SlotTabs()->tabText(3), QString("4 - 12345"));
+    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"}) QVERIFY2(f.Action(name)->isEnabled(), name);
+    QVERIFY(f.Edit("edTitulo")->isEnabled());
+    QVERIFY(!IsGray(f.Find<QLabel>("imgVE")));
+    QVERIFY(f.window->IsOpened());
+  }
+
+  void switchingSlotsKeepsEdits() {
+    WindowFixture f;
+    f.OpenImage(Plausible(32));
+    f.Edit("edTitulo")->selectAll();
+    f.Type(f.Edit("edTitulo"), "zed");
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "4321");
+    f.Find<QCheckBox>("cbSaveExist")->setChecked(true);
+    f.Leave();
+    QCOMPARE(f.SlotTabs()->tabText(0), QString("1 - ZED"));  // leaving the title refreshes its tab
+    QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("HERO"));  // not stored yet
+    f.ChooseSlot(1);
+    QCOMPARE(f.window->CurrentSlot(), 2);
+    QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("ZED"));
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), 4321);
+    f.ChooseSlot(0);
+    QCOMPARE(f.Edit("edTitulo")->text(), QString("ZED"));
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("4321"));
+    QVERIFY(f.Find<QCheckBox>("cbSaveExist")->isChecked());
+  }
+
+  void titleKeyFilter_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lower case becomes upper case") << "abc" << "ABC";
+    QTest::newRow("space, underscore, accented letter discarded") << QString(" _\u00e9") << "";
+    QTest::newRow("sixth character refused") << "ABCDEF" << "ABCDE";
+    QTest::newRow("every accepted sign") << "!\"'," << "!\"',";
+    QTest::newRow("more signs and digits") << "-.;?9" << "-.;?9";
+    QTest::newRow("other signs discarded") << "a*b/c" << "ABC";
+  }
+
+  void titleKeyFilter() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.OpenImage(Plausible(33));
+    QLineEdit* title = f.Edit("edTitulo");
+    title->clear();
+    f.Type(title, keys);
+    QCOMPARE(title->text(), shown);
+    QTest::keyClick(title, Qt::Key_Backspace);
+    QCOMPARE(title->text(), shown.left(shown.size() - 1));
+  }
+
+  void numericTyping_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");  // after each key
+    QTest::addColumn<QString>("left");       // after leaving the field
+    QTest::newRow("byte clamps at 255") << "edVEEne" << "300" << QStringList{"3", "30", "255"} << "255";
+    QTest::newRow("word clamps at 65535") << "edGaldors" << "70000" << QStringList{"7", "70", "700", "7000", "65535"} << "65535";
+    QTest::newRow("65535 itself stays") << "edKIEsp" << "65535" << QStringList{"6", "65", "655", "6553", "65535"} << "65535";
+    QTest::newRow("leading zero kept until left") << "edBRDef" << "0255" << QStringList{"0", "02", "025", "0255"} << "255";
+    QTest::newRow("0256 clamps at once") << "edZONiv" << "0256" << QStringList{"0", "02", "025", "255"} << "255";
+    QTest::newRow("000 becomes 0") << "edVEAta" << "000" << QStringList{"0", "00", "000"} << "0";
+    QTest::newRow("letters and minus ignored") << "edKIMag" << "a-1x" << QStringList{"", "", "1", "1"} << "1";
+  }
+
+  void numericTyping() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, left);
+    WindowFixture f;
+    f.OpenImage(Plausible(34));
+    QLineEdit* edit = f.Edit(field);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    for (int i = 0; i < keys.size(); ++i) {
+      QTest::keyClick(edit, keys[i].toLatin1());
+      QCOMPARE(edit->text(), texts[i]);
+    }
+    f.Leave();
+    QCOMPARE(edit->text(), left);
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void clearedFieldBecomesZeroWhenLeft() {
+    WindowFixture f;
+    f.OpenImage(Plausible(35));
+    QLineEdit* edit = f.Edit("edZOMaxEne");
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QCOMPARE(edit->text(), QString());
+    f.Leave();
+    QCOMPARE(edit->text(), QString("0"));
+  }
+
+  void pastedText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("errors");  // error boxes after pasting and leaving
+    QTest::newRow("not a number") << "edVEEne" << "12a" << "12a" << 2;
+    QTest::newRow("negative becomes 0") << "edVEEne" << "-5" << "0" << 0;
+    QTest::newRow("negative word becomes 0") << "edGaldors" << "-05" << "0" << 0;
+    QTest::newRow("beyond 32 bits") << "edGaldors" << "12345678901" << "12345678901" << 2;
+    QTest::newRow("large number clamps") << "edBRMag" << "99999" << "255" << 0;
+  }
+
+  void pastedText() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, errors);
+    WindowFixture f;
+    f.OpenImage(Plausible(36));
+    QLineEdit* edit = f.Edit(field);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    edit->insert(pasted);  // pasting bypasses the key filter
+    QCOMPARE(edit->text(), shown);
+    f.Leave();
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(f.Errors().size(), errors);
+    if (errors) QCOMPARE(f.Errors().first(), "'" + pasted + "' is not a valid integer value.");
+  }
+
+  void badFieldStopsSaveAndSlotChange() {
+    WindowFixture f;
+    const TImage image = Plausible(37);
+    const QString path = f.OpenImage(image);
+    f.Edit("edKIDef")->insert("9x");
+    f.Leave();
+    const int before = static_cast<int>(f.Errors().size());
+    f.Save(Answer::No);
+    QCOMPARE(f.Errors().size(), before + 1);
+    QCOMPARE(Read(path), image);  // nothing written
+    f.ChooseSlot(3);
+    QCOMPARE(f.Errors().size(), before + 2);
+    QCOMPARE(f.window->CurrentSlot(), 1);  // stayed on the slot that could not be stored
+    QCOMPARE(f.SlotTabs()->currentIndex(), 0);
+  }
+
+  void fieldBeingTypedIsNormalisedBeforeStore() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(38));
+    QLineEdit* money = f.Edit("edGaldors");
+    money->setFocus(Qt::TabFocusReason);
+    money->clear();  // empty, still focused: a save by shortcut stores 0
+    QTest::keyClick(money, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);  // Save As
+    Q_UNUSED(path);
+    Platform::Script::FileName(f.Path("as.srm"));
+    f.Action("acSalvComo")->trigger();
+    QVERIFY2(f.Errors().isEmpty(), qPrintable(f.Errors().join("; ")));
+    QCOMPARE(money->text(), QString("0"));
+    QCOMPARE(Word(Read(f.Path("as.srm")), Money(1)), 0);
+
+    money->setFocus(Qt::TabFocusReason);
+    money->setText("0255");
+    f.ChooseSlot(1);  // clicking a slot tab leaves the field first
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), 255);
+  }
+
+  void saveAnswers_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes: backup, then save") << int(Answer::Yes);
+    QTest::newRow("No: save without backup") << int(Answer::No);
+    QTest::newRow("Cancel: nothing") << int(Answer::Cancel);
+    QTest::newRow("box closed: nothing") << int(Answer::Closed);
+  }
+
+  void saveAnswers() {
+    QFETCH(int, answer);
+    WindowFixture f;
+    const TImage image = Plausible(39);
+    const QString path = f.OpenImage(image);
+    const TImage older = Plausible(40);
+    Write(path + ".bak", older);
+    f.Edit("edGaldors")->setText("777");
+    f.Save(Answer(answer));
+    QCOMPARE(Platform::Script::Boxes().last().text, QString("Create backup file \"game.srm.bak\"?"));
+    QCOMPARE(Platform::Script::Boxes().last().icon, QMessageBox::Question);
+    const bool saved = answer == int(Answer::Yes) || answer == int(Answer::No);
+    QCOMPARE(Word(Read(path), Money(1)), saved ? 777 : Word(image, Money(1)));
+    QCOMPARE(Read(path + ".bak"), answer == int(Answer::Yes) ? image : older);
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), saved ? 777 : Word(image, Money(1)));  // Cancel stores nothing
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void failedBackupStopsTheSave() {
+    WindowFixture f;
+    const TImage image = Plausible(41);
+    const QString path = f.OpenImage(image);
+    QDir().mkdir(path + ".bak");  // the backup cannot be written
+    f.Edit("edGaldors")->setText("778");
+    f.Save(Answer::Yes);
+    QCOMPARE(f.Errors().size(), 1);
+    QVERIFY2(f.Errors().first().contains(path + ".bak") && f.Errors().first().contains("Is a directory"), qPrintable(f.Errors().first()));
+    QCOMPARE(Read(path), image);
+    f.Save(Answer::No);  // the user can still save without a backup
+    QCOMPARE(Word(Read(path), Money(1)), 778);
+  }
+
+  void saveAsThenSave() {
+    WindowFixture f;
+    const TImage image = Plausible(42);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->setText("1000");
+    Platform::Script::FileName(f.Path("copy.sav"));
+    f.Action("acSalvComo")->trigger();
+    QCOMPARE(Platform::Script::LastPreset(), path);  // offers the file last opened
+    QCOMPARE(Read(path), image);
+    QCOMPARE(Word(Read(f.Path("copy.sav")), Money(1)), 1000);
+    f.Edit("edGaldors")->setText("2000");
+    f.Save(Answer::No);
+    QCOMPARE(Platform::Script::Boxes().last().text, QString("Create backup file \"copy.sav.bak\"?"));
+    QCOMPARE(Word(Read(f.Path("copy.sav")), Money(1)), 2000);
+    QCOMPARE(Read(path), image);
+    f.Action("acSalvComo")->trigger();  // cancelled; the preset is still the opened file
+    QCOMPARE(Platform::Script::LastPreset(), path);
+  }
+
+  void revertDropsEditsOfAllSlots() {
+    WindowFixture f;
+    const TImage image = Plausible(43);
+    f.OpenImage(image);
+    f.Edit("edGaldors")->setText("1");
+    f.ChooseSlot(1);
+    f.Edit("edGaldors")->setText("2");
+    f.Edit("edTitulo")->setText("NEW");
+    Platform::Script::Answer(Answer::No);
+    f.Action("acReverter")->trigger();
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("2"));
+    Platform::Script::Answer(Answer::Yes);
+    f.Action("acReverter")->trigger();
+    QCOMPARE(Platform::Script::Boxes().last().text,
+             QString("This will discard changes made to the save gama.\nAre you sure you want to revert to the previously saved version?"));
+    QCOMPARE(f.window->CurrentSlot(), 2);
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Word(image, Money(2))));
+    QCOMPARE(f.Edit("edTitulo")->text(), QString());
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), Word(image, Money(1)));
+  }
+
+  void rejectedFileChangesNothing_data() {
+    QTest::addColumn<bool>("fileOpen");
+    QTest::newRow("no file open") << false;
+    QTest::newRow("a file open") << true;
+  }
+
+  void rejectedFileChangesNothing() {
+    QFETCH(bool, fileOpen);
+    WindowFixture f;
+    QString path;
+    const TImage image = Plausible(44);
+    if (fileOpen) {
+      path = f.OpenImage(image);
+      f.Edit("edGaldors")->setText("555");
+    }
+    TImage bad = Plausible(45);
+    bad[0] = 'c';
+    Write(f.Path("bad.srm"), bad);
+    f.OpenPath(f.Path("bad.srm"));
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    QCOMPARE(f.window->IsOpened(), fileOpen);
+    QCOMPARE(f.Action("acSalvar")->isEnabled(), fileOpen);
+    QCOMPARE(f.Edit("edTitulo")->isEnabled(), fileOpen);
+    QCOMPARE(f.Edit("edGaldors")->text(), QString(fileOpen ? "555" : "0"));
+    if (!fileOpen) return;
+    f.Save(Answer::No);  // still saves the earlier file, never the rejected one
+    QCOMPARE(Read(f.Path("bad.srm")), bad);
+    QCOMPARE(Word(Read(path), Money(1)), 555);
+    f.OpenPath(f.Path("missing.srm"));
+    QVERIFY(f.Errors().last().contains("missing.srm") && f.Errors().last().contains("No such file or directory"));
+  }
+
+  void closeQuery() {
+    WindowFixture f;
+    Platform::Script::Answer(Answer::No);
+    f.Action("acSair")->trigger();
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(Platform::Script::Boxes().last().text, QString("Do you really want to quit the VX8 Crimson Vault Save Editor?"));
+    QCOMPARE(Platform::Script::Boxes().last().caption, QString("VX8 Crimson Vault Save Editor"));
+    Platform::Script::Answer(Answer::No);
+    QVERIFY(!f.window->close());  // the close box asks the same
+    Platform::Script::Answer(Answer::Yes);
+    QVERIFY(f.window->close());
+  }
+
+  void toolBarHidesAndShows() {
+    WindowFixture f;
+    auto* toolBar = f.Find<QToolBar>("ToolBarPri");
+    const int menuHeight = f.window->menuBar()->height();
+    const int full = f.window->height();
+    QCOMPARE(full, menuHeight + toolBar->height() + 430);
+    QCOMPARE(f.window->width(), 353);
+    QCOMPARE(f.window->centralWidget()->height(), 430);
+    f.Action("acShowTollBar")->trigger();
+    QVERIFY(!f.Action("acShowTollBar")->isChecked());
+    QVERIFY(!toolBar->isVisible());
+    QCOMPARE(f.window->height(), menuHeight + 430);
+    f.Action("acShowTollBar")->trigger();
+    QVERIFY(toolBar->isVisible());
+    QCOMPARE(f.window->height(), full);
+  }
+
+  void contentsBox() {
+    WindowFixture f;
+    f.Action("acAjuda")->trigger();
+    QCOMPARE(Platform::Script::Boxes().last().icon, QMessageBox::Information);
+    QCOMPARE(Platform::Script::Boxes().last().text,
+             "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + TfrmPri::ContactAddress);
+  }
+
+  void editTitleSavedAndMoneyEndToEnd() {
+    WindowFixture f;
+    TImage image = Plausible(46);
+    image[SavedFlag(2)] = 0;
+    const QString path = f.OpenImage(image);
+    f.ChooseSlot(1);
+    f.Edit("edTitulo")->clear();
+    f.Type(f.Edit("edTitulo"), "q-7");
+    f.Find<QCheckBox>("cbSaveExist")->setChecked(true);
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "65000");
+    f.Save(Answer::No);
+    QVERIFY(f.Errors().isEmpty());
+
+    TImage expected = image;
+    std::span<std::uint8_t, 36> block(expected.data() + TitleBlock(2), 36);
+    EncodeTitle(block, "Q-7");
+    expected[SavedFlag(2)] = 1;
+    expected[Money(2)] = 65000 & 0xFF;
+    expected[Money(2) + 1] = 65000 >> 8;
+    QCOMPARE(FirstDifference(Read(path), expected), QString());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
