@@ -35,5 +35,6 @@ void TItemList::startDrag(Qt::DropActions) {
   drag->setDragCursor(cursor, Qt::CopyAction);
   drag->setDragCursor(cursor, Qt::MoveAction);
   // Rows are never moved out by the drag itself: the drop handler decides.
+  const DragScope scope(this);
   drag->exec(Qt::CopyAction, Qt::CopyAction);
 }

@@ -22,9 +22,24 @@ class TItemList : public QListWidget {
 
   QList<int> SelectedRows() const;
 
+  // The list a drag in progress started from, or null. Drop targets ask this
+  // rather than the event, which knows its source only for a real drag.
+  static TItemList* DragSource() { return dragSource_; }
+  class DragScope {
+   public:
+    explicit DragScope(TItemList* source) : previous_(dragSource_) { dragSource_ = source; }
+    ~DragScope() { dragSource_ = previous_; }
+    DragScope(const DragScope&) = delete;
+    DragScope& operator=(const DragScope&) = delete;
+
+   private:
+    TItemList* previous_;
+  };
+
  protected:
   void startDrag(Qt::DropActions supportedActions) override;
 
  private:
   DragCursorKind dragCursor_ = DragCursorKind::SingleItem;
+  static inline TItemList* dragSource_ = nullptr;
 };

@@ -136,7 +136,7 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(drag->source()) : lbxItemsTodosDragOver(drag->source());
+      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
       if (accepted) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -148,9 +148,9 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       if (list == ui->lbxItemsTem) {
-        lbxItemsTemDragDrop(drop->source(), drop->position().toPoint());
+        lbxItemsTemDragDrop(TItemList::DragSource(), drop->position().toPoint());
       } else {
-        lbxItemsTodosDragDrop(drop->source());
+        lbxItemsTodosDragDrop(TItemList::DragSource());
       }
       drop->setDropAction(Qt::CopyAction);
       drop->accept();

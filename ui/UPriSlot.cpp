@@ -134,6 +134,10 @@ void TfrmPri::FillCatalogueLists() {
   }
   const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
       {WeaponCodes, &TCharacterControls::weapon}, {ArmourCodes, &TCharacterControls::armour}, {ShieldCodes, &TCharacterControls::shield}};
+  // Each list starts with a single blank: no equipment.
+  for (const TCharacterControls& who : characters_) {
+    for (QComboBox* list : {who.weapon, who.armour, who.shield}) list->addItem(QStringLiteral(" "));
+  }
   for (auto [range, member] : categories) {
     for (int code = range.first; code <= range.last; ++code) {
       const std::string_view name = ItemNames[static_cast<std::size_t>(code - 1)];
