@@ -16,7 +16,7 @@
 
 using Platform::Guard;
 
-const QString TfrmPri::ContactAddress = QStringLiteral("tavi.rennar@example.org");
+const QString TfrmPri::ContactAddress = QStringLiteral("tavi@vx8.example");
 
 namespace {
 
