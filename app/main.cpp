@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
-  QApplication::setDesktopFileName("cvsaveeditor");
+  QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");
   QApplication::setWindowIcon(Artwork::WindowIcon());
   TfrmPri frmPri;
   frmPri.show();
