@@ -14,7 +14,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test package fuzz clean
 
 all: build
 
@@ -37,5 +37,15 @@ package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@ls $(BUILD_DIR)/*.deb
 
+# Fuzzes the file reader and the document for FUZZ_SECONDS (CI runs a minute).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCVSE_WITH_UI=OFF -DCVSE_FUZZ=ON
+	@cmake --build build-fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/seeds build-fuzz/corpus
+	@./build-fuzz/fuzz/make_seeds build-fuzz/seeds
+	@./build-fuzz/fuzz/fuzz_save build-fuzz/corpus build-fuzz/seeds -max_len=33000 -timeout=10 \
+	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
