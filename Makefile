@@ -14,7 +14,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz clean
+.PHONY: all deps configure build run test package fuzz bench clean
 
 all: build
 
@@ -37,6 +37,12 @@ package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 	@ls $(BUILD_DIR)/*.deb
 
+# Times Open, Save and a slot change beside their floors.
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCVSE_BENCH=ON
+	@cmake --build build-bench -j $(JOBS) --target cvsave_bench
+	@cd build-bench && ./bench/cvsave_bench --benchmark_min_time=0.5
+
 # Fuzzes the file reader and the document for FUZZ_SECONDS (CI runs a minute).
 FUZZ_SECONDS ?= 600
 fuzz: deps
@@ -48,4 +54,4 @@ fuzz: deps
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-bench

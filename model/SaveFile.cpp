@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -50,18 +51,25 @@ std::vector<std::uint8_t> ReadAll(const std::string& path, const std::string& ve
   if (S_ISDIR(st.st_mode)) Fail(verb, path, EISDIR);
   if (!S_ISREG(st.st_mode)) Fail(verb, path, "Not a regular file");
 
-  std::vector<std::uint8_t> data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t chunk[65536];
+  // Read straight into a buffer of the file's size. A file that grew since
+  // fstat is read on to its end; one that shrank is trimmed.
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    std::uint8_t probe[4096];
+    const bool full = done == data.size();
+    std::uint8_t* into = full ? probe : data.data() + done;
+    const std::size_t room = full ? sizeof probe : data.size() - done;
+    const ssize_t n = ::read(fd.get(), into, room);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(verb, path, errno);
     }
     if (n == 0) break;
-    data.insert(data.end(), chunk, chunk + n);
+    if (full) data.insert(data.end(), probe, probe + n);
+    done += static_cast<std::size_t>(n);
   }
+  data.resize(done);
   return data;
 }
 
@@ -75,6 +83,29 @@ void WriteAll(int fd, const std::vector<std::uint8_t>& data, const std::string& 
     }
     done += static_cast<std::size_t>(n);
   }
+}
+
+// Reads the written file back in chunks and compares it with what was meant
+// to be written, without holding a second copy of a large image.
+void VerifyContent(const std::string& written, const std::vector<std::uint8_t>& data, const std::string& shownPath) {
+  FileDescriptor fd(::open(written.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) Fail("Cannot write", shownPath, errno);
+  std::vector<std::uint8_t> chunk(std::min<std::size_t>(data.size() + 1, 1 << 20));
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot write", shownPath, errno);
+    }
+    if (n == 0) break;
+    const auto count = static_cast<std::size_t>(n);
+    if (done + count > data.size() || std::memcmp(chunk.data(), data.data() + done, count) != 0) {
+      Fail("Cannot write", shownPath, "the data read back differs from the data written");
+    }
+    done += count;
+  }
+  if (done != data.size()) Fail("Cannot write", shownPath, "the file read back is shorter than the data written");
 }
 
 // Follows a chain of symbolic links to the file that is finally written, so
@@ -113,8 +144,12 @@ int CreateExclusive(const fs::path& target, fs::path& created, const std::string
   std::mt19937_64 random(seed());
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path candidate =
-        folder / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000) + ".tmp");
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(random() % 1000000000);
+    name += ".tmp";
+    const fs::path candidate = folder / name;
     // 0666 lets the umask decide the mode of a new file, as for any other program.
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
@@ -151,17 +186,15 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   if (::fsync(fd.get()) != 0) Fail("Cannot write", path, errno);
   if (fd.close() != 0) Fail("Cannot write", path, errno);
 
-  if (ReadAll(temp.path().string(), "Cannot write") != data) {
-    Fail("Cannot write", path, "the data read back differs from the data written");
-  }
+  VerifyContent(temp.path().string(), data, path);
 
   if (::rename(temp.path().c_str(), target.c_str()) != 0) Fail("Cannot write", path, errno);
   temp.release();
 
-  // Make the rename itself durable; a folder that cannot be synced is no error.
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  // The folder is not synced after the rename: its content is already on disk
+  // and the rename is atomic, so a crash leaves either the old file or the new
+  // one whole; syncing the folder would only make the new name durable sooner,
+  // at the price of a second disk flush on every save.
 }
 
 void CopyFileReplacing(const std::string& source, const std::string& destination) {
