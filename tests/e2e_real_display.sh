@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Drives the editor on a real (virtual) X display as a person would: opens a
+# generated save through the file dialog, types a title, money and hit points,
+# switches slots, saves with a backup, quits through the close question, then
+# checks the saved file and the backup byte for byte.
+#   e2e_real_display.sh EDITOR HELPER
+set -uo pipefail
+editor=$1
+helper=$2
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${TMPDIR:-/tmp}/e2e-failure.png" \
+    && echo "screenshot: ${TMPDIR:-/tmp}/e2e-failure.png" >&2
+  exit 1
+}
+
+# Waits up to 15 s for a window whose name matches; prints the newest one's id.
+wait_window() {
+  local name=$1 id=""
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the number of visible windows with that name differs from $2.
+wait_count() {
+  local name=$1 before=$2
+  for _ in $(seq 1 150); do
+    [ "$(xdotool search --onlyvisible --name "$name" 2>/dev/null | wc -l)" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks at a point of the main window, in its own coordinates.
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.2; }
+keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
+
+for display in $(seq 110 140); do
+  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "the X server did not start on $DISPLAY"
+
+"$helper" make "$work/game.srm" || fail "could not generate the save file"
+cp "$work/game.srm" "$work/original.srm"
+
+title="VX8 Crimson Vault Save Editor"
+QT_QPA_PLATFORM=xcb "$editor" >"$work/editor.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "^$title\$") || fail "the main window did not appear"
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.5
+
+# Open, through the file dialog.
+keys ctrl+o
+dialog=$(wait_window "^Open") || fail "the open dialog did not appear"
+xdotool windowfocus "$dialog"
+sleep 0.3
+type_text "$work/game.srm"
+keys Return
+wait_count "^Open" 1 || fail "the open dialog did not close"
+xdotool windowfocus "$main"
+sleep 0.5
+
+# General page of slot 1: title and money (positions from the window's layout).
+click 134 171
+keys End BackSpace BackSpace BackSpace BackSpace BackSpace
+type_text "e2e"
+click 122 221
+keys End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+type_text "4242"
+# Vela's page: hit points.
+click 147 80
+click 130 153
+keys End BackSpace BackSpace BackSpace
+type_text "99"
+# Another slot and back: the edits are stored into slot 1.
+click 14 190
+click 14 130
+
+# Save, answering Yes to the backup question.
+boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
+keys ctrl+s
+wait_count "^$title\$" "$boxes" || fail "the backup question did not appear"
+box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
+xdotool windowfocus "$box"
+sleep 0.3
+keys alt+y
+sleep 1
+[ -f "$work/game.srm.bak" ] || fail "no backup file was written"
+
+# Quit through the close question.
+xdotool windowfocus "$main"
+sleep 0.3
+keys alt+F4
+wait_count "^$title\$" 1 || fail "the close question did not appear"
+box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
+xdotool windowfocus "$box"
+sleep 0.3
+keys alt+y
+for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit after Yes to the close question"
+app_pid=""
+
+"$helper" check "$work/original.srm" "$work/game.srm" "$work/game.srm.bak" || fail "the saved files are not as expected"
+echo "PASS: real-display session"
