@@ -1,5 +1,6 @@
 // The four character pages and the party roster on the real window.
 
+#include "RosterTable.h"
 #include "WindowFixture.h"
 
 using namespace TestImages;
@@ -190,14 +191,7 @@ class CharactersTest : public QObject {
     QCOMPARE(FirstDifference(Read(path), expected), QString());
   }
 
-  void rosterFollowsTheSlider_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QList<int>>("lefts");
-    QTest::newRow("Vela alone") << 0 << QList<int>{113};
-    QTest::newRow("two") << 1 << QList<int>{81, 145};
-    QTest::newRow("three") << 2 << QList<int>{48, 113, 178};
-    QTest::newRow("all four") << 3 << QList<int>{16, 81, 145, 210};
-  }
+  void rosterFollowsTheSlider_data() { AddRosterRows(); }
 
   void rosterFollowsTheSlider() {
     QFETCH(int, position);

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include "RosterTable.h"
+
 #include "Convert.h"
 #include "InventoryRules.h"
 #include "Roster.h"
@@ -146,14 +148,7 @@ class RulesTest : public QObject {
     if (character == 3 && battle) QCOMPARE(Spells::Label(3, kind, 5).size(), 32);
   }
 
-  void rosterPlacement_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QList<int>>("lefts");
-    QTest::newRow("Vela alone") << 0 << QList<int>{113};
-    QTest::newRow("two") << 1 << QList<int>{81, 145};
-    QTest::newRow("three") << 2 << QList<int>{48, 113, 178};
-    QTest::newRow("all four") << 3 << QList<int>{16, 81, 145, 210};
-  }
+  void rosterPlacement_data() { AddRosterRows(); }
 
   void rosterPlacement() {
     QFETCH(int, position);
