@@ -82,13 +82,15 @@ void OpenUrl(const QUrl& url) {
   QDesktopServices::openUrl(url);
 }
 
-void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
+void ShowException(QWidget* owner, std::exception_ptr error) {
   try {
-    handler();
+    std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
     ShowError(owner, QStringLiteral("Out of memory"));
-  } catch (const std::exception& error) {
-    ShowError(owner, QString::fromLocal8Bit(error.what()));
+  } catch (const std::exception& exception) {
+    ShowError(owner, QString::fromLocal8Bit(exception.what()));
+  } catch (...) {
+    ShowError(owner, QStringLiteral("Unexpected error"));
   }
 }
 

@@ -10,7 +10,6 @@
 #include <QUrl>
 
 #include <exception>
-#include <functional>
 #include <type_traits>
 
 class QWidget;
@@ -36,9 +35,19 @@ QString ChooseSaveFile(QWidget* owner, const QString& preset);
 // Hands a URL (mailto:) to the desktop; no shell, no command line.
 void OpenUrl(const QUrl& url);
 
+// Shows an exception that ended a handler in the error box.
+void ShowException(QWidget* owner, std::exception_ptr error);
+
 // Runs a handler; an exception that escapes it ends the handler and is shown
 // in the error box, after which the program goes on.
-void RunGuarded(QWidget* owner, const std::function<void()>& handler);
+template <class F>
+void RunGuarded(QWidget* owner, F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowException(owner, std::current_exception());
+  }
+}
 
 // Wraps a handler for connect(): every connected handler goes through here.
 // A handler may take the signal's arguments or none.
