@@ -172,6 +172,8 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) Fail("Cannot write", path, EISDIR);
   if (exists && !S_ISREG(existing.st_mode)) Fail("Cannot write", path, "Not a regular file");
+  // Replacing through a rename would get past a file the user made read-only.
+  if (exists && ::access(target.c_str(), W_OK) != 0) Fail("Cannot write", path, errno);
 
   fs::path tempPath;
   FileDescriptor fd(CreateExclusive(target, tempPath, path));

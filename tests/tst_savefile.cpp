@@ -107,6 +107,17 @@ class SaveFileTest : public QObject {
     QVERIFY(Read(Path("mode.srm")) != image);
   }
 
+  void readOnlyTargetIsNotReplaced() {
+    if (geteuid() == 0) QSKIP("root may write every file");
+    const TImage image = Plausible(12);
+    TCVsave save;
+    OpenEdited(save, "locked.srm", image);
+    ::chmod(Path("locked.srm").toLocal8Bit().constData(), 0444);
+    QVERIFY_THROWS_EXCEPTION(EFileError, save.Save(Path("locked.srm").toStdString()));
+    QCOMPARE(Read(Path("locked.srm")), image);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
   void symbolicLinkStaysALink() {
     QDir(dir_.path()).mkpath("real");
     const TImage image = Plausible(7);
