@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "Artwork.h"
+#include "Fonts.h"
 #include "Platform.h"
 #include "UPri.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");
   QApplication::setWindowIcon(Artwork::WindowIcon());
+  QApplication::setFont(Fonts::Form());  // message boxes and menus too
   TfrmPri frmPri;
   frmPri.show();
   return QApplication::exec();

@@ -99,6 +99,28 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Find<QCheckBox>("cbSaveExist")->isChecked());
   }
 
+  void keyboardOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("General") << 0 << QStringList{"edTitulo", "cbSaveExist", "edGaldors", "tbrPerPresente"};
+    QTest::newRow("Items") << 1 << QStringList{"lbxItemsTem", "lbxItemsTodos"};
+  }
+
+  void keyboardOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    WindowFixture f;
+    f.OpenImage(Plausible(30));
+    f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(page);
+    f.Find(order.first())->setFocus(Qt::TabFocusReason);
+    QStringList visited{order.first()};
+    while (visited.size() < order.size()) {
+      QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab);
+      visited << f.window->focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+  }
+
   void titleKeyFilter_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");

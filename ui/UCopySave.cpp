@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "CVsave.h"
+#include "Fonts.h"
 #include "Platform.h"
 #include "ui_UCopySave.h"
 
@@ -25,6 +26,7 @@ void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*,
 
 TfrmCopySave::TfrmCopySave(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmCopySave>()), fromGroup_(new QButtonGroup(this)), toGroup_(new QButtonGroup(this)) {
+  setFont(Fonts::Form());
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(216, 136);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Artwork.h"
+#include "Fonts.h"
 #include "Platform.h"
 #include "ui_UPri.h"
 
@@ -27,17 +28,10 @@ constexpr int TabControlGap = 3;
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-QFont FormFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
 }  // namespace
 
 TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
-  setFont(FormFont(11));
+  setFont(Fonts::Form(11));
   ui->setupUi(this);
   setWindowIcon(Artwork::WindowIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -46,7 +40,7 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 
   QTabBar* slotTabs = ui->tabCtrlPartidas;
   slotTabs->setShape(QTabBar::RoundedWest);
-  slotTabs->setFont(FormFont(13));
+  slotTabs->setFont(Fonts::Form(13));
   slotTabs->setExpanding(false);
   slotTabs->setUsesScrollButtons(false);
   // Clicking a slot tab takes the focus, so a numeric field being typed in is

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Fonts.h"
 #include "Platform.h"
 #include "UPri.h"
 #include "ui_USobre.h"
@@ -14,14 +15,6 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
   widget->setPalette(palette);
-}
-
-QFont Arial(int pixelSize, bool underline = false) {
-  QFont font;
-  font.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
-  font.setPixelSize(pixelSize);
-  font.setUnderline(underline);
-  return font;
 }
 
 // Pictures size themselves to their image.
@@ -37,10 +30,7 @@ void ShowPicture(QLabel* picture, const QString& resource) {
 }  // namespace
 
 TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmSobre>()) {
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(Fonts::Form());
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(320, 236);
@@ -48,13 +38,13 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   SetColour(ui->Panel1, QPalette::Window, Qt::black);
   SetColour(ui->Panel1, QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the panel's border
   const QColor yellow(Qt::yellow), lime(0, 255, 0);
-  ui->Label2->setFont(Arial(13));
+  ui->Label2->setFont(Fonts::Arial(13));
   SetColour(ui->Label2, QPalette::WindowText, yellow);
-  ui->Label4->setFont(Arial(13));
+  ui->Label4->setFont(Fonts::Arial(13));
   SetColour(ui->Label4, QPalette::WindowText, lime);
-  ui->Label5->setFont(Arial(19));
+  ui->Label5->setFont(Fonts::Arial(19));
   SetColour(ui->Label5, QPalette::WindowText, lime);
-  ui->Label6->setFont(Arial(13, true));
+  ui->Label6->setFont(Fonts::Arial(13, true));
   SetColour(ui->Label6, QPalette::WindowText, QColor(9, 9, 255));
   ui->Label6->setText("e-mail: " + TfrmPri::ContactAddress);
   SetColour(ui->Label1, QPalette::WindowText, yellow);
