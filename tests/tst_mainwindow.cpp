@@ -237,14 +237,12 @@ class MainWindowTest : public QObject {
 
   void fieldBeingTypedIsNormalisedBeforeStore() {
     WindowFixture f;
-    const QString path = f.OpenImage(Plausible(38));
+    f.OpenImage(Plausible(38));
     QLineEdit* money = f.Edit("edGaldors");
     money->setFocus(Qt::TabFocusReason);
     money->clear();  // empty, still focused: a save by shortcut stores 0
-    QTest::keyClick(money, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);  // Save As
-    Q_UNUSED(path);
     Platform::Script::FileName(f.Path("as.srm"));
-    f.Action("acSalvComo")->trigger();
+    QTest::keyClick(money, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);  // Save As
     QVERIFY2(f.Errors().isEmpty(), qPrintable(f.Errors().join("; ")));
     QCOMPARE(money->text(), QString("0"));
     QCOMPARE(Word(Read(f.Path("as.srm")), Money(1)), 0);

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTabBar>
-#include <QToolButton>
 
 #include "Artwork.h"
 #include "Fonts.h"

@@ -35,6 +35,10 @@ void SelectByText(QComboBox* list, const std::string& name) {
   list->setCurrentIndex(list->findText(QString::fromLatin1(name), Qt::MatchFixedString));
 }
 
+QString CatalogueName(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 std::string SelectedText(const QComboBox* list) {
   return list->currentIndex() < 0 ? std::string() : list->currentText().toLatin1().toStdString();
 }
@@ -55,8 +59,7 @@ void TfrmPri::ShowSlot() {
 
   ui->lbxItemsTem->clear();
   for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
-  const QString caption = Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown);
-  if (!caption.isNull()) ui->lbItemCount->setText(caption);
+  WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
 
   ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
   LayoutRoster(ui->tbrPerPresente->value());
@@ -129,7 +132,7 @@ void TfrmPri::ConnectCharacters() {
 void TfrmPri::FillCatalogueLists() {
   {
     const QSignalBlocker blocker(ui->lbxItemsTodos);
-    for (std::string_view name : ItemNames) ui->lbxItemsTodos->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    for (std::string_view name : ItemNames) ui->lbxItemsTodos->addItem(CatalogueName(name));
     ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   }
   const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
@@ -141,7 +144,7 @@ void TfrmPri::FillCatalogueLists() {
   for (auto [range, member] : categories) {
     for (int code = range.first; code <= range.last; ++code) {
       const std::string_view name = ItemNames[static_cast<std::size_t>(code - 1)];
-      for (const TCharacterControls& who : characters_) (who.*member)->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+      for (const TCharacterControls& who : characters_) (who.*member)->addItem(CatalogueName(name));
     }
   }
   for (const TCharacterControls& who : characters_) {
