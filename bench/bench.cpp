@@ -38,7 +38,7 @@ std::string SaveFile(std::size_t size) {
     TImage image(size);
     for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
     std::copy(Signature.begin(), Signature.end(), image.begin());
-    WriteFileAtomically(path, image);
+    WriteFileSafely(path, image);
   }
   return path;
 }

@@ -9,6 +9,8 @@ namespace {
 constexpr std::string_view Signature =
     "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 static_assert(Signature.size() == 64);
+const std::span<const std::uint8_t> SignatureBytes(reinterpret_cast<const std::uint8_t*>(Signature.data()),
+                                                   Signature.size());
 
 constexpr std::size_t SlotArea(std::int32_t slot) { return 1024 * static_cast<std::size_t>(slot); }
 
@@ -214,10 +216,12 @@ bool TCVsave::CheckImage(const TImage& image) {
 }
 
 bool TCVsave::Open(const std::string& path) {
-  TImage loaded = ReadWholeFile(path);
-  if (!CheckImage(loaded)) throw EInvalidFile("Invalid file format");
-  Image = std::move(loaded);
+  TFileStamp stamp;
+  std::optional<TImage> loaded = ReadFileIf(path, MinimumImageSize, SignatureBytes, &stamp);
+  if (!loaded) throw EInvalidFile("Invalid file format");
+  Image = std::move(*loaded);
   FileName = path;
+  Stamp = stamp;
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].ReadFrom(Image);
   return true;
 }
@@ -225,6 +229,23 @@ bool TCVsave::Open(const std::string& path) {
 void TCVsave::Save(const std::string& path) {
   if (!CheckImage()) throw std::logic_error("There is no open save file to write");
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].WriteTo(Image);
-  WriteFileAtomically(path, Image);
+  Stamp = WriteFileSafely(path, Image);
   FileName = path;
+}
+
+bool TCVsave::IsOwnFile(const std::string& path) const {
+  if (FileName.empty()) return false;
+  if (path == FileName) return true;
+  const TFileStamp there = StampOf(path);
+  const TFileStamp own = StampOf(FileName);
+  return there.known && own.known && there.device == own.device && there.inode == own.inode;
+}
+
+TDiskState TCVsave::DiskState(const std::string& path) const {
+  if (!IsOwnFile(path)) return TDiskState::Unchanged;
+  const TFileStamp now = StampOf(FileName);
+  if (!now.known) return TDiskState::Missing;
+  if (now.SameMetadata(Stamp)) return TDiskState::Unchanged;
+  if (!FilePasses(FileName, MinimumImageSize, SignatureBytes)) return TDiskState::NotASave;
+  return HashFile(FileName) == Stamp.hash ? TDiskState::Unchanged : TDiskState::Changed;
 }

@@ -16,7 +16,7 @@
 #include "SaveFile.h"
 #include "TitleCode.h"
 
-using TImage = std::vector<std::uint8_t>;
+using TImage = TBytes;
 using TStringList = std::vector<std::string>;
 
 class EInvalidFile : public std::runtime_error {
@@ -130,18 +130,36 @@ class TSlots {
   std::array<TPartida, SlotCount> slots_;
 };
 
+// What became of the document's file on disk since the document last read
+// or wrote it.
+enum class TDiskState {
+  Unchanged,  // as last read or written, or only touched (same content)
+  Missing,    // gone: saving creates it again
+  Changed,    // another program wrote a save image there
+  NotASave,   // replaced by something that fails the file test
+};
+
 class TCVsave {
  public:
   // Loads and decodes a file. A file that cannot be read or fails the file test
-  // leaves the document exactly as it was: slots, image and FileName.
+  // leaves the document exactly as it was: slots, image, FileName and Stamp.
+  // The test looks at the size and the signature before the rest is read.
   bool Open(const std::string& path);
-  // Encodes the slots into the image and replaces the file safely; FileName
+  // Encodes the slots into the image and writes the file safely; FileName
   // takes the path only when the write succeeded.
   void Save(const std::string& path);
   bool CheckImage() const { return CheckImage(Image); }
   static bool CheckImage(const TImage& image);
 
+  // Whether path names the document's own file (the same name, or the same
+  // file reached through another name).
+  bool IsOwnFile(const std::string& path) const;
+  // Looks at the document's own file before it is written over. Unchanged
+  // for any other path.
+  TDiskState DiskState(const std::string& path) const;
+
   TImage Image;
   std::string FileName;
   TSlots Partidas;
+  TFileStamp Stamp;  // the file as last read or written
 };

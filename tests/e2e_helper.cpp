@@ -45,7 +45,7 @@ TImage Original() {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "make" && argc == 3) {
-    WriteFileAtomically(argv[2], Original());
+    WriteFileSafely(argv[2], Original());
     return 0;
   }
   if (mode != "check" || argc != 5) {
