@@ -1,6 +1,8 @@
 #include "SaveFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -255,6 +257,23 @@ fs::path TemporaryName(const fs::path& target) {
   return FolderOf(target) / ("." + stem + suffix);
 }
 
+// Holds back the catchable termination signals while it lives.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&termination, signal);
+    pthread_sigmask(SIG_BLOCK, &termination, &previous_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 // The temporary file a save is written to before it replaces the target.
 // Where the file system allows it, it has no name (O_TMPFILE) until it is
 // complete, so a save killed halfway leaves nothing behind; elsewhere it is a
@@ -301,8 +320,16 @@ class TemporaryFile {
   // Gives the file its name (if it has none yet), closes it and renames it
   // over the target: the one moment the target changes, all at once.
   void ReplaceTarget(const std::string& shownPath) {
+    // The unnamed file is named through a second descriptor, so the checked
+    // close comes first and the name lives only between two system calls.
+    FileDescriptor unnamed(name_.empty() ? ::dup(fd_.get()) : -1);
+    if (name_.empty() && unnamed.get() < 0) Fail(CannotWrite, shownPath, errno);
+    if (fd_.close(shownPath) != 0) Fail(CannotWrite, shownPath, errno);
+    // A termination request (a closed terminal, a logout) waits until the
+    // named file has been renamed; only SIGKILL can still land in between.
+    const SignalsHeld held;
     if (name_.empty()) {
-      const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+      const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
       for (int attempt = 0; name_.empty(); ++attempt) {
         const fs::path candidate = TemporaryName(target_);
         if (!Allowed(FileFaults::Call::Link, candidate.string())) Fail(CannotWrite, shownPath, errno);
@@ -313,7 +340,6 @@ class TemporaryFile {
         }
       }
     }
-    if (fd_.close(shownPath) != 0) Fail(CannotWrite, shownPath, errno);
     if (!Allowed(FileFaults::Call::Rename, name_.string()) || ::rename(name_.c_str(), target_.c_str()) != 0) {
       Fail(CannotWrite, shownPath, errno);
     }

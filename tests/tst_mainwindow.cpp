@@ -365,6 +365,131 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Errors().last().contains("missing.srm") && f.Errors().last().contains("No such file or directory"));
   }
 
+  // Another program (an emulator) writes the file while it is open here.
+  void changedOnDiskAsksFirst_data() {
+    QTest::addColumn<int>("replace");
+    QTest::addColumn<int>("backup");
+    QTest::newRow("No keeps the other program's file") << int(Answer::No) << -1;
+    QTest::newRow("box closed keeps it too") << int(Answer::Closed) << -1;
+    QTest::newRow("Yes, no backup") << int(Answer::Yes) << int(Answer::No);
+    QTest::newRow("Yes with a backup of the other version") << int(Answer::Yes) << int(Answer::Yes);
+  }
+
+  void changedOnDiskAsksFirst() {
+    QFETCH(int, replace);
+    QFETCH(int, backup);
+    WindowFixture f;
+    const TImage image = Plausible(46);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->setText("4444");
+    TImage theirs = image;
+    theirs[15000] ^= 0x55;       // a byte outside the slots
+    theirs[Money(3)] ^= 0x01;    // and a slot the user never looked at
+    Write(path, theirs);
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+
+    Platform::Script::Answer(Answer(replace));
+    if (backup >= 0) Platform::Script::Answer(Answer(backup));
+    f.Action("acSalvar")->trigger();
+
+    const auto& boxes = Platform::Script::Boxes();
+    const Platform::Shown& question = boxes[boxes.size() - (backup >= 0 ? 2 : 1)];
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.caption, Platform::AppTitle);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(question.text.contains(path) && question.text.contains("Another program changed") &&
+                 question.text.contains("No keeps the file on disk") && question.text.contains("Revert"),
+             qPrintable(question.text));
+    if (backup < 0) {
+      QCOMPARE(boxes.size(), 1);  // no backup question after No
+      QCOMPARE(Read(path), theirs);
+      QVERIFY(!QFile::exists(path + ".bak"));
+      return;
+    }
+    QCOMPARE(boxes.last().text, QString("Create backup file \"game.srm.bak\"?"));
+    QCOMPARE(Word(Read(path), Money(1)), 4444);
+    if (backup == int(Answer::Yes)) QCOMPARE(Read(path + ".bak"), theirs);
+    QVERIFY(f.Errors().isEmpty());
+    // Saved: the next save asks nothing more than the backup question.
+    f.Save(Answer::No);
+    QCOMPARE(Platform::Script::Boxes().last().text, QString("Create backup file \"game.srm.bak\"?"));
+  }
+
+  void touchedFileSavesWithoutTheQuestion() {
+    WindowFixture f;
+    const TImage image = Plausible(47);
+    const QString path = f.OpenImage(image);
+    Write(path, image);  // written again with the same bytes
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    f.Edit("edGaldors")->setText("99");
+    f.Save(Answer::No);
+    QCOMPARE(Platform::Script::Boxes().size(), 1);
+    QCOMPARE(Word(Read(path), Money(1)), 99);
+  }
+
+  void saveAsOntoTheChangedOwnFileAsksToo() {
+    WindowFixture f;
+    const TImage image = Plausible(48);
+    const QString path = f.OpenImage(image);
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x04;
+    Write(path, theirs);
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    Platform::Script::FileName(path);
+    Platform::Script::Answer(Answer::No);
+    f.Action("acSalvComo")->trigger();
+    QVERIFY(Platform::Script::Boxes().last().text.contains("Another program changed"));
+    QCOMPARE(Read(path), theirs);
+  }
+
+  void failedRevertThenSaveRefuses() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(49));
+    f.Edit("edGaldors")->setText("321");
+    const TImage other(20000, 'q');  // another program put something else there
+    Write(path, other);
+    Platform::Script::Answer(Answer::Yes);
+    f.Action("acReverter")->trigger();
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    f.Save(Answer::No);
+    QCOMPARE(f.Errors().size(), 2);
+    const QString refusal = f.Errors().last();
+    QVERIFY2(refusal.contains(path) && refusal.contains("no longer a Crimson Vault save file") &&
+                 refusal.contains("Save As") && refusal.endsWith('.'),
+             qPrintable(refusal));
+    QCOMPARE(Read(path), other);
+    // Save As to another file still works.
+    Platform::Script::FileName(f.Path("rescued.srm"));
+    f.Action("acSalvComo")->trigger();
+    QCOMPARE(Word(Read(f.Path("rescued.srm")), Money(1)), 321);
+  }
+
+  void fileWorkShowsTheBusyCursor() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(50));
+    const int afterOpen = Platform::Script::BusySpans();
+    QVERIFY(afterOpen >= 1);
+    f.Save(Answer::Yes);
+    Platform::Script::Answer(Answer::Yes);
+    f.Action("acReverter")->trigger();
+    Platform::Script::FileName(f.Path("other.srm"));
+    f.Action("acSalvComo")->trigger();
+    QVERIFY(Platform::Script::BusySpans() >= afterOpen + 3);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    for (const auto& box : Platform::Script::Boxes()) QVERIFY2(!box.underBusyCursor, qPrintable(box.text));
+    // An error box after a failed Open is not shown under the busy cursor either.
+    f.OpenPath(f.Path("missing.srm"));
+    QVERIFY(!Platform::Script::Boxes().last().underBusyCursor);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  void saveQuestionOffersYesNoCancel() {
+    WindowFixture f;
+    f.OpenImage(Plausible(51));
+    f.Save(Answer::Cancel);
+    QCOMPARE(Platform::Script::Boxes().last().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  }
+
   void closeQuery() {
     WindowFixture f;
     Platform::Script::Answer(Answer::No);

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QQueue>
 
@@ -18,6 +19,7 @@ struct ScriptState {
   QList<Shown> boxes;
   QList<QUrl> urls;
   QString lastPreset;
+  int busySpans = 0;
 };
 
 ScriptState& State() {
@@ -25,8 +27,8 @@ ScriptState& State() {
   return state;
 }
 
-Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text) {
-  State().boxes.append({icon, AppTitle, text});
+Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr});
   return State().answers.isEmpty() ? Answer::Closed : State().answers.dequeue();
 }
 
@@ -36,7 +38,7 @@ QString ScriptedFileName(const QString& preset) {
 }
 
 Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
-  if (State().active) return ScriptedAnswer(icon, text);
+  if (State().active) return ScriptedAnswer(icon, text, buttons);
   QMessageBox box(icon, AppTitle, text, buttons, owner);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -82,6 +84,13 @@ void OpenUrl(const QUrl& url) {
   QDesktopServices::openUrl(url);
 }
 
+BusyCursor::BusyCursor() {
+  ++State().busySpans;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
 void ShowException(QWidget* owner, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -105,5 +114,6 @@ void Script::FileName(const QString& path) { State().fileNames.enqueue(path); }
 QList<Shown>& Script::Boxes() { return State().boxes; }
 QList<QUrl>& Script::OpenedUrls() { return State().urls; }
 QString Script::LastPreset() { return State().lastPreset; }
+int Script::BusySpans() { return State().busySpans; }
 
 }  // namespace Platform

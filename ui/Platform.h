@@ -35,6 +35,16 @@ QString ChooseSaveFile(QWidget* owner, const QString& preset);
 // Hands a URL (mailto:) to the desktop; no shell, no command line.
 void OpenUrl(const QUrl& url);
 
+// Shows the busy cursor while it lives: around file work that may take a
+// while. Questions are asked before or after, never under it.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // Shows an exception that ended a handler in the error box.
 void ShowException(QWidget* owner, std::exception_ptr error);
 
@@ -71,6 +81,8 @@ struct Shown {
   QMessageBox::Icon icon;
   QString caption;
   QString text;
+  QMessageBox::StandardButtons buttons;
+  bool underBusyCursor;  // a box must never be shown under the busy cursor
 };
 
 class Script {
@@ -83,6 +95,8 @@ class Script {
   static QList<Shown>& Boxes();
   static QList<QUrl>& OpenedUrls();
   static QString LastPreset();
+  // How many busy-cursor spans have been entered.
+  static int BusySpans();
 };
 
 }  // namespace Platform

@@ -179,7 +179,14 @@ void TfrmPri::acAbrirExecute() {
   const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV)", lastOpenChosen_);
   if (path.isEmpty()) return;
   lastOpenChosen_ = path;  // the open dialog remembers its last choice
-  FSave->Open(LocalPath(path));
+  OpenFile(path);
+}
+
+void TfrmPri::OpenFile(const QString& path) {
+  {
+    Platform::BusyCursor busy;
+    FSave->Open(LocalPath(path));
+  }
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();
   FOpened = true;
@@ -191,30 +198,57 @@ void TfrmPri::acReverterExecute() {
                                     "This will discard changes made to the save gama.\n"
                                     "Are you sure you want to revert to the previously saved version?");
   if (answer != Platform::Answer::Yes) return;
-  FSave->Open(FSave->FileName);
+  {
+    Platform::BusyCursor busy;
+    FSave->Open(FSave->FileName);
+  }
   ShowSlot();
 }
 
+bool TfrmPri::MayWriteOver(const std::string& path) {
+  TDiskState state;
+  {
+    Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
+    state = FSave->DiskState(path);
+  }
+  const QString name = ShownPath(FSave->FileName);
+  switch (state) {
+    case TDiskState::Unchanged:
+    case TDiskState::Missing:
+      return true;
+    case TDiskState::NotASave:
+      Platform::ShowError(this, "The file \"" + name +
+                                    "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
+                                    "Use Save As to choose another file");
+      return false;
+    case TDiskState::Changed:
+      return Platform::Ask(this, "Another program changed the file \"" + name +
+                                     "\" since it was opened here.\n"
+                                     "Do you want to replace it with the save shown here? "
+                                     "No keeps the file on disk as it is (Revert loads it).") == Platform::Answer::Yes;
+  }
+  return false;
+}
+
 void TfrmPri::acSalvarExecute() {
+  // Asked before the backup question, so a backup keeps the other program's version.
+  if (!MayWriteOver(FSave->FileName)) return;
   const QString fileName = ShownPath(FSave->FileName);
   const QString question = "Create backup file \"" + QFileInfo(fileName).fileName() + ".bak\"?";
-  switch (Platform::Ask(this, question, true)) {
-    case Platform::Answer::Yes:
-      // A backup the user asked for that cannot be made stops the save.
-      CopyFileReplacing(FSave->FileName, FSave->FileName + ".bak");
-      [[fallthrough]];
-    case Platform::Answer::No:
-      StoreSlot();
-      FSave->Save(FSave->FileName);
-      break;
-    default:
-      break;
-  }
+  const auto answer = Platform::Ask(this, question, true);
+  if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return;
+  Platform::BusyCursor busy;
+  // A backup the user asked for that cannot be made stops the save.
+  if (answer == Platform::Answer::Yes) CopyFileReplacing(FSave->FileName, FSave->FileName + ".bak");
+  StoreSlot();
+  FSave->Save(FSave->FileName);
 }
 
 void TfrmPri::acSalvComoExecute() {
   const QString path = Platform::ChooseSaveFile(this, lastOpenChosen_);
   if (path.isEmpty()) return;
+  if (!MayWriteOver(LocalPath(path))) return;
+  Platform::BusyCursor busy;
   StoreSlot();
   FSave->Save(LocalPath(path));
 }

@@ -86,6 +86,8 @@ class TfrmPri : public QMainWindow {
   void acSalvarExecute();
   void acSalvComoExecute();
   void acAjudaExecute();
+  // Opens a file as the Open command does, after its dialog.
+  void OpenFile(const QString& path);
 
   // Dialogs.
   void acCopySaveExecute();
@@ -129,6 +131,7 @@ class TfrmPri : public QMainWindow {
   void LayoutRosterLabel(QLabel* label, int pictureLeft);
   void DrawRosterPictures(bool colour);
   void NormaliseFocusedEdit();
+  bool MayWriteOver(const std::string& path);
   bool FilterTitleKey(QKeyEvent* event);
   bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
   bool FilterDragEvent(TItemList* list, QEvent* event);
