@@ -1,9 +1,13 @@
-// Starts the editor: the application object, its title, the main window and
-// the message loop. The program takes no command line and keeps no settings.
+// Starts the editor: the command line, the application object, its title,
+// the main window and the message loop. The program keeps no settings.
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 #include "Artwork.h"
+#include "CommandLine.h"
 #include "Fonts.h"
 #include "Platform.h"
 #include "UPri.h"
@@ -23,10 +27,31 @@ class TApplication : public QApplication {
   }
 };
 
+// Prints what the command line asked for; true when the program ends here.
+bool Finish(const TCommandLine& line) {
+  if (!line.exit) return false;
+  std::fputs(line.output.toLocal8Bit().constData(), stdout);
+  std::fputs(line.error.toLocal8Bit().constData(), stderr);
+  return true;
+}
+
+QStringList RawArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version need no display.
+  const TCommandLine early = ParseCommandLine(RawArguments(argc, argv), true);
+  if (Finish(early)) return early.exitCode;
+
   TApplication application(argc, argv);
+  const TCommandLine line = ParseCommandLine(QApplication::arguments(), false);
+  if (Finish(line)) return line.exitCode;
+
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");
@@ -34,5 +59,9 @@ int main(int argc, char** argv) {
   QApplication::setFont(Fonts::Form());  // message boxes and menus too
   TfrmPri frmPri;
   frmPri.show();
+  // Opened once the window shows, as if chosen in the Open dialog.
+  if (!line.file.isEmpty()) {
+    QTimer::singleShot(0, &frmPri, [&frmPri, file = line.file] { OpenFromCommandLine(frmPri, file); });
+  }
   return QApplication::exec();
 }

@@ -206,7 +206,7 @@ void Flush(int fd, const std::string& path) {
 // Returns the content hash of what is on disk.
 std::uint64_t VerifyContent(int fd, const ByteSource& source, const std::string& path) {
   const std::size_t pieceSize = std::min(PieceSize, std::max<std::size_t>(source.Size(), 1));
-  std::vector<std::uint8_t> expected(pieceSize), actual(pieceSize + 1);
+  std::vector<std::uint8_t> expected(pieceSize), actual(pieceSize);
   TContentHash hash;
   std::size_t offset = 0;
   for (;;) {

@@ -9,7 +9,9 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

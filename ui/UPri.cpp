@@ -4,6 +4,10 @@
 #include "UPri.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -69,6 +73,11 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   ConnectInventory();
   ConnectNumericEdits();
   FormCreate();
+
+  // Files dropped anywhere on the window open; the fields take no dropped
+  // text, which would get past their key filters.
+  setAcceptDrops(true);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
 
   ui->ToolBarPri->installEventFilter(this);
   CoolBarPriResize();
@@ -178,9 +187,61 @@ void TfrmPri::CoolBarPriResize() {
 void TfrmPri::acAbrirExecute() {
   const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV)", lastOpenChosen_);
   if (path.isEmpty()) return;
+  OpenFileAsChosen(path);
+}
+
+void TfrmPri::OpenFileAsChosen(const QString& path) {
   lastOpenChosen_ = path;  // the open dialog remembers its last choice
   OpenFile(path);
 }
+
+// ---- A file dropped from the file manager ------------------------------------
+
+QString TfrmPri::DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+  const QString path = urls.first().toLocalFile();
+  return QFileInfo(path).isDir() ? QString() : path;
+}
+
+// One local file is taken, from anywhere on the window; several files, text
+// and remote addresses are refused. Returns whether the event was handled.
+bool TfrmPri::FilterFileDrop(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedFile(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) {
+        drop->ignore();
+        return true;
+      }
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      // Opened once the drop has finished: the file manager is not kept
+      // waiting on an error box.
+      QTimer::singleShot(0, this, Guard(this, [this, path] { OpenFileAsChosen(path); }));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TfrmPri::dragEnterEvent(QDragEnterEvent* event) { FilterFileDrop(event); }
+void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { FilterFileDrop(event); }
+void TfrmPri::dropEvent(QDropEvent* event) { FilterFileDrop(event); }
 
 void TfrmPri::OpenFile(const QString& path) {
   {

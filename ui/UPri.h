@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QSlider;
 class TItemList;
 
@@ -86,8 +87,9 @@ class TfrmPri : public QMainWindow {
   void acSalvarExecute();
   void acSalvComoExecute();
   void acAjudaExecute();
-  // Opens a file as the Open command does, after its dialog.
-  void OpenFile(const QString& path);
+  // Opens a file as the Open command does once its dialog has chosen it
+  // (the command line and a dropped file come here too).
+  void OpenFileAsChosen(const QString& path);
 
   // Dialogs.
   void acCopySaveExecute();
@@ -97,6 +99,9 @@ class TfrmPri : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -132,6 +137,9 @@ class TfrmPri : public QMainWindow {
   void DrawRosterPictures(bool colour);
   void NormaliseFocusedEdit();
   bool MayWriteOver(const std::string& path);
+  void OpenFile(const QString& path);
+  static QString DroppedFile(const QMimeData* data);
+  bool FilterFileDrop(QEvent* event);
   bool FilterTitleKey(QKeyEvent* event);
   bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
   bool FilterDragEvent(TItemList* list, QEvent* event);

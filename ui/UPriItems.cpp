@@ -132,6 +132,11 @@ void TfrmPri::lbxItemsTodosClick() {
 }
 
 bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
+  // A drag from outside the window (a file manager) is a file to open.
+  const bool fromOutside = TItemList::DragSource() == nullptr;
+  if (fromOutside && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+    return FilterFileDrop(event);
+  }
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

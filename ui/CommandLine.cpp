@@ -1,0 +1,59 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include "Platform.h"
+#include "UPri.h"
+
+namespace {
+
+const QString ProgramName = QStringLiteral("cvsaveeditor");
+const QString Usage = QStringLiteral("Usage: cvsaveeditor [options] [FILE]\n");
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.\n"
+      "FILE, when given, is opened as soon as the window shows.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument("FILE", "The save file to open.", "[FILE]");
+
+  TCommandLine line;
+  const bool parsed = parser.parse(arguments);
+  if (parser.isSet(help) || parser.isSet("help-all")) {
+    line.exit = true;
+    // Without an application object the parser does not know the program's name.
+    line.output = parser.helpText().replace("<executable_name>", ProgramName);
+    return line;
+  }
+  if (parser.isSet(version)) {
+    line.exit = true;
+    line.output = ProgramName + " " + QStringLiteral(CVSE_VERSION) + "\n";
+    return line;
+  }
+  if (beforeQt) return line;
+
+  const QStringList files = parser.positionalArguments();
+  if (!parsed || files.size() > 1) {
+    line.exit = true;
+    line.exitCode = 2;
+    const QString reason = !parsed ? parser.errorText() : "Only one file can be opened, but " +
+                                                              QString::number(files.size()) + " were given.";
+    line.error = ProgramName + ": " + reason + "\n" + Usage + "Try 'cvsaveeditor --help' for more information.\n";
+    return line;
+  }
+  if (!files.isEmpty()) line.file = files.first();
+  return line;
+}
+
+void OpenFromCommandLine(TfrmPri& window, const QString& file) {
+  // An absolute path, as the file dialog gives: the document's name must not
+  // depend on the folder the program was started in.
+  const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+  Platform::RunGuarded(&window, [&] { window.OpenFileAsChosen(path); });
+}
