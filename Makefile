@@ -33,8 +33,10 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Builds the Debian package and holds it to lintian: any error or warning fails.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error,warning $(BUILD_DIR)/cvsaveeditor_*.deb
 	@ls $(BUILD_DIR)/*.deb
 
 # Times Open, Save and a slot change beside their floors.

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Starts the editor on a private X server and saves a screenshot of the screen.
-#   scripts/screenshot.sh out.png [build-dir] [xdotool commands...]
+# Starts the editor on a private X server with a generated save open and
+# saves a screenshot of its window (the one in the README comes from here).
+#   scripts/screenshot.sh [out.png] [build-dir] [xdotool commands...]
 set -euo pipefail
-out=${1:-shot.png}
+out=${1:-docs/screenshot.png}
 build=${2:-build}
 shift $(( $# > 2 ? 2 : $# ))
-display=:$(( 90 + RANDOM % 9 ))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+work=$(mktemp -d)
+for n in $(seq 90 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
+display=:$n
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb "./$build/app/cvsaveeditor" >/dev/null 2>&1 &
+app=""
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 1 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"./$build/tests/e2e_helper" make "$work/game.srm"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "./$build/app/cvsaveeditor" "$work/game.srm" >/dev/null 2>&1 &
 app=$!
-sleep 2
+window=""
+for _ in $(seq 1 100); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name "^VX8 Crimson Vault Save Editor\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+sleep 1
 for cmd in "$@"; do DISPLAY=$display bash -c "$cmd"; sleep 0.5; done
-DISPLAY=$display import -window root -crop 800x600+0+0 "$out"
+mkdir -p "$(dirname "$out")"
+DISPLAY=$display import -window "$window" "$out"
+echo "$out"

@@ -57,7 +57,8 @@ for display in $(seq 110 140); do
   [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
 done
 export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a client connecting while the server resets after the last one left would fail.
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "the X server did not start on $DISPLAY"
@@ -124,4 +125,37 @@ kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit after Yes to the
 app_pid=""
 
 "$helper" check "$work/original.srm" "$work/game.srm" "$work/game.srm.bak" || fail "the saved files are not as expected"
+
+# Once more, the file named on the command line, as the file manager starts it.
+cp "$work/original.srm" "$work/from command line.srm"
+touch -d "2001-01-01" "$work/from command line.srm"
+QT_QPA_PLATFORM=xcb "$editor" "$work/from command line.srm" >"$work/editor2.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "^$title\$") || fail "the main window did not appear for a file on the command line"
+# Docks tie the window to its launcher through this class.
+xprop -id "$main" WM_CLASS | grep -q "\"$title\"" || fail "WM_CLASS does not match StartupWMClass: $(xprop -id "$main" WM_CLASS)"
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.5
+# Save is enabled only with a file open: its question shows the file was opened.
+boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
+keys ctrl+s
+wait_count "^$title\$" "$boxes" || fail "the file named on the command line was not opened"
+box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
+xdotool windowfocus "$box"
+sleep 0.3
+keys alt+n
+sleep 1
+[ "$(stat -c %Y "$work/from command line.srm")" -gt "$(date -d 2002-01-01 +%s)" ] || fail "the file from the command line was not saved"
+[ -f "$work/from command line.srm.bak" ] && fail "a backup was written after No"
+xdotool windowfocus "$main"
+sleep 0.3
+keys alt+F4
+wait_count "^$title\$" 1 || fail "the close question did not appear"
+box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
+xdotool windowfocus "$box"
+sleep 0.3
+keys alt+y
+for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit"
+app_pid=""
 echo "PASS: real-display session"

@@ -27,8 +27,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
   const bool parsed = parser.parse(arguments);
   if (parser.isSet(help) || parser.isSet("help-all")) {
     line.exit = true;
-    // Without an application object the parser does not know the program's name.
-    line.output = parser.helpText().replace("<executable_name>", ProgramName);
+    // The usage line names the installed program, whatever argv[0] was (and
+    // without an application object the parser knows no name at all).
+    const QString text = parser.helpText();
+    line.output = Usage + text.mid(text.indexOf('\n') + 1);
     return line;
   }
   if (parser.isSet(version)) {

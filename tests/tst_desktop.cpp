@@ -1,0 +1,218 @@
+// Reaching a save from the desktop: the command line and files dropped on
+// the window.
+
+#include <QMimeData>
+#include <QProcess>
+
+#include "CommandLine.h"
+#include "WindowFixture.h"
+
+using namespace TestImages;
+using Platform::Answer;
+
+namespace {
+
+std::unique_ptr<QMimeData> Urls(const QList<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  return data;
+}
+
+// Drags data over target and drops it there, as a file manager would.
+// Returns whether the window accepted the drag.
+bool DragAndDrop(QWidget* target, const QMimeData* data) {
+  const QPoint point = target->rect().center();
+  QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  const bool accepted = move.isAccepted();
+  QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  QCoreApplication::processEvents();  // the file opens once the drop is over
+  return accepted;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("exits");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("nothing") << QStringList{} << false << 0 << "" << "";
+    QTest::newRow("a file") << QStringList{"game.srm"} << false << 0 << "game.srm" << "";
+    QTest::newRow("a file after --") << QStringList{"--", "-odd.srm"} << false << 0 << "-odd.srm" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << true << 0 << "" << "Usage: cvsaveeditor [options] [FILE]";
+    QTest::newRow("-h with a file") << QStringList{"x.srm", "-h"} << true << 0 << "" << "Usage: cvsaveeditor";
+    QTest::newRow("--version") << QStringList{"--version"} << true << 0 << "" << "cvsaveeditor 1.4\n";
+    QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << true << 2 << ""
+                               << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << "" << "Unknown option 'frobnicate'";
+  }
+
+  void parse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, exits);
+    QFETCH(int, code);
+    QFETCH(QString, file);
+    QFETCH(QString, printed);
+    const TCommandLine line = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments, false);
+    QCOMPARE(line.exit, exits);
+    QCOMPARE(line.exitCode, code);
+    QCOMPARE(line.file, file);
+    const QString text = code == 0 ? line.output : line.error;
+    QVERIFY2(text.contains(printed), qPrintable(text));
+    // Before Qt has taken its options out, only --help and --version act.
+    const TCommandLine early = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments, true);
+    QCOMPARE(early.exit, exits && code == 0);
+  }
+
+  // The program itself, with no display at all: it must print and end
+  // without ever creating a window (which would fail without a display).
+  void helpAndVersionNeedNoWindow_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("--help") << "--help" << "Usage: cvsaveeditor [options] [FILE]";
+    QTest::newRow("--version") << "--version" << "cvsaveeditor 1.4";
+  }
+
+  void helpAndVersionNeedNoWindow() {
+    QFETCH(QString, option);
+    QFETCH(QString, printed);
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    editor.setProcessEnvironment(env);
+    editor.start(EDITOR_PATH, {option});
+    QVERIFY(editor.waitForFinished(20000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(editor.readAllStandardOutput()).contains(printed));
+  }
+
+  void twoFilesEndWithUsage() {
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    editor.setProcessEnvironment(env);
+    editor.start(EDITOR_PATH, {"a.srm", "b.srm"});
+    QVERIFY(editor.waitForFinished(20000));
+    QCOMPARE(editor.exitCode(), 2);
+    QVERIFY(QString::fromLocal8Bit(editor.readAllStandardError()).contains("Usage: cvsaveeditor [options] [FILE]"));
+  }
+
+  // The file named on the command line opens as the Open command opens it:
+  // the same boxes, the same state afterwards.
+  void commandLineOpensAsOpenDoes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a save") << "save";
+    QTest::newRow("a missing file") << "missing";
+    QTest::newRow("a file that is no save") << "rejected";
+  }
+
+  void commandLineOpensAsOpenDoes() {
+    QFETCH(QString, kind);
+    QTemporaryDir files;
+    const QString path = files.filePath("game.srm");
+    const TImage image = Plausible(70);
+    if (kind == "save") Write(path, image);
+    if (kind == "rejected") Write(path, TImage(20000, 'r'));
+
+    struct Result {
+      QStringList errors;
+      bool opened;
+      int slot;
+      QString galdors, preset;
+      std::string fileName;
+    };
+    const auto run = [&](bool fromCommandLine) {
+      WindowFixture f;
+      f.ChooseSlot(2);
+      if (fromCommandLine) {
+        OpenFromCommandLine(*f.window, QDir(files.path()).relativeFilePath(path).prepend(files.path() + "/./"));
+      } else {
+        f.OpenPath(path);
+      }
+      Result result{f.Errors(), f.window->IsOpened(), f.window->CurrentSlot(), f.Edit("edGaldors")->text(), {}, {}};
+      f.Action("acSalvComo")->trigger();  // cancelled; shows what it offers
+      result.preset = Platform::Script::LastPreset();
+      result.fileName = f.Document().FileName;
+      return result;
+    };
+    const Result byOpen = run(false), byCommandLine = run(true);
+    QCOMPARE(byCommandLine.errors, byOpen.errors);
+    QCOMPARE(byCommandLine.opened, byOpen.opened);
+    QCOMPARE(byCommandLine.slot, byOpen.slot);
+    QCOMPARE(byCommandLine.galdors, byOpen.galdors);
+    if (kind == "save") {
+      QCOMPARE(byCommandLine.slot, 3);
+      QCOMPARE(byCommandLine.galdors, QString::number(image[Money(3)] | image[Money(3) + 1] << 8));
+      QCOMPARE(byCommandLine.preset, path);
+      QCOMPARE(byCommandLine.fileName, path.toStdString());
+    } else {
+      QCOMPARE(byCommandLine.errors.size(), 1);
+    }
+  }
+
+  void droppedFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one file on the window") << "one" << "window" << true;
+    QTest::newRow("one file on the title field") << "one" << "edTitulo" << true;
+    QTest::newRow("one file on the owned items") << "one" << "items" << true;
+    QTest::newRow("two files") << "two" << "window" << false;
+    QTest::newRow("text") << "text" << "window" << false;
+    QTest::newRow("text on the title field") << "text" << "edTitulo" << false;
+    QTest::newRow("a remote address") << "remote" << "window" << false;
+    QTest::newRow("a folder") << "folder" << "window" << false;
+  }
+
+  void droppedFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    const TImage first = Plausible(71), second = Plausible(72);
+    f.OpenImage(first, "first.srm");
+    Write(f.Path("second.srm"), second);
+    std::unique_ptr<QMimeData> data;
+    if (kind == "one") data = Urls({QUrl::fromLocalFile(f.Path("second.srm"))});
+    if (kind == "two") data = Urls({QUrl::fromLocalFile(f.Path("second.srm")), QUrl::fromLocalFile(f.Path("first.srm"))});
+    if (kind == "remote") data = Urls({QUrl("https://vx8.example/second.srm")});
+    if (kind == "folder") data = Urls({QUrl::fromLocalFile(f.dir.path())});
+    if (kind == "text") {
+      data = std::make_unique<QMimeData>();
+      data->setText("HELLO");
+    }
+    QWidget* widget = target == "window"     ? static_cast<QWidget*>(f.window.get())
+                      : target == "items"    ? f.Find<QListWidget>("lbxItemsTem")->viewport()
+                                             : f.Find<QWidget>(target);
+    const QString titleBefore = f.Edit("edTitulo")->text();
+    QCOMPARE(DragAndDrop(widget, data.get()), opens);
+    QCOMPARE(f.Document().FileName, (opens ? f.Path("second.srm") : f.Path("first.srm")).toStdString());
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
+    if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void droppedFileThatIsNoSave() {
+    WindowFixture f;
+    Write(f.Path("bad.srm"), TImage(100, 1));
+    const auto data = Urls({QUrl::fromLocalFile(f.Path("bad.srm"))});
+    DragAndDrop(f.window.get(), data.get());
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    QVERIFY(!f.window->IsOpened());
+  }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"
