@@ -8,7 +8,6 @@
 
 #include "Artwork.h"
 #include "CommandLine.h"
-#include "Fonts.h"
 #include "Platform.h"
 #include "UPri.h"
 
@@ -56,7 +55,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");
   QApplication::setWindowIcon(Artwork::WindowIcon());
-  QApplication::setFont(Fonts::Form());  // message boxes and menus too
   TfrmPri frmPri;
   frmPri.show();
   // Opened once the window shows, as if chosen in the Open dialog.

@@ -39,6 +39,15 @@ void TPageTabBar::paintEvent(QPaintEvent*) {
     const QRect textRect(area.left(), iconRect.bottom() + 1, area.width(), fontMetrics().height());
     painter.drawItemText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, option.palette,
                          isTabEnabled(i), text, QPalette::WindowText);
+    // The focus mark around the current tab's picture and caption: the tab
+    // bar is a Tab stop, and a stop without a mark cannot be found.
+    if (hasFocus() && i == currentIndex()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = QRect(area.left() + 2, iconRect.top() - 2, area.width() - 4, textRect.bottom() - iconRect.top() + 4);
+      focus.backgroundColor = option.palette.color(QPalette::Window);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
   }
 }
 

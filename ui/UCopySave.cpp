@@ -32,6 +32,8 @@ TfrmCopySave::TfrmCopySave(QWidget* owner)
   setFixedSize(216, 136);
   CreateRows(ui->rgDe, fromGroup_, fromRows_, "rgDe");
   CreateRows(ui->rgPara, toGroup_, toRows_, "rgPara");
+  // Enter presses the button that has the focus (both are auto-default);
+  // OK is the default while the focus is elsewhere.
   ui->btnOK->setFocus();
   connect(ui->btnOK, &QPushButton::clicked, this, Platform::Guard(this, [this] { btnOKClick(); }));
   connect(ui->btnCancel, &QPushButton::clicked, this, Platform::Guard(this, [this] { btnCancelClick(); }));
@@ -44,7 +46,8 @@ int TfrmCopySave::Execute(TCVsave& document) {
   for (int n = 1; n <= SlotCount; ++n) {
     const std::string& title = FSave->Partidas[n].Title;
     if (title.empty()) continue;
-    const QString caption = QString::number(n) + " - " + QString::fromLatin1(title);
+    // Shown as it is: a '&' in a title is no mnemonic marker.
+    const QString caption = QString::number(n) + " - " + QString::fromLatin1(title).replace('&', QStringLiteral("&&"));
     fromRows_[static_cast<std::size_t>(n - 1)]->setText(caption);
     toRows_[static_cast<std::size_t>(n - 1)]->setText(caption);
   }

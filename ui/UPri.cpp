@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QFile>
@@ -51,6 +52,11 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   slotTabs->setFocusPolicy(Qt::StrongFocus);
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
+  ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
+  // Menus are windows of their own and take no font from the form: they are
+  // given it, as the form's part. Message boxes and file dialogs keep the
+  // desktop's font.
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font());
 
   characters_ = {{
       {ui->cbVEVivo, ui->edVEEne, ui->edVEMag, ui->edVEAta, ui->edVEDef, ui->edVEEsp, ui->edVEMaxEne, ui->edVENiv,
@@ -78,6 +84,11 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   // text, which would get past their key filters.
   setAcceptDrops(true);
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+
+  // Command shortcuts win over the fields' own keys; the slot strip takes Up and Down.
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
+  }
 
   ui->ToolBarPri->installEventFilter(this);
   CoolBarPriResize();
@@ -122,6 +133,9 @@ void TfrmPri::CreateCommands() {
   // picture and enabled state and run it. Their shortcut text is for show only.
   const std::pair<QAction*, QAction*> items[] = {{ui->Salvarcomo1, ui->acSalvComo}, {ui->Sobre1, ui->acSobre}};
   for (auto [item, action] : items) {
+    // The menu shows the command's shortcut; the item's name stays free of it.
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
     item->setIcon(action->icon());
     item->setEnabled(action->isEnabled());
     connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "CVsave.h"
 #include "Spells.h"
@@ -22,6 +23,7 @@ class TfrmPri;
 }
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -140,7 +142,10 @@ class TfrmPri : public QMainWindow {
   void OpenFile(const QString& path);
   static QString DroppedFile(const QMimeData* data);
   bool FilterFileDrop(QEvent* event);
-  bool FilterTitleKey(QKeyEvent* event);
+  static std::optional<QChar> TitleCharacter(char32_t c);
+  bool IsCommandShortcut(const QKeyEvent* key) const;
+  void SlotTabsKey(QKeyEvent* key);
+  void KeepFocusedRow();
   bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
   bool FilterDragEvent(TItemList* list, QEvent* event);
   void MoveSelectedRows(int step);

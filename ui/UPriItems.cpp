@@ -34,6 +34,14 @@ void TfrmPri::ConnectInventory() {
   ui->lbxItemsTodos->viewport()->installEventFilter(this);
 }
 
+// A list with rows always has a focused row: the first one until the user
+// moves the focus mark. Add inserts after it and Delete selects at it, so
+// they must not depend on whether the user has clicked into the list yet.
+void TfrmPri::KeepFocusedRow() {
+  TItemList* owned = ui->lbxItemsTem;
+  if (owned->count() > 0 && owned->currentRow() < 0) owned->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
 void TfrmPri::WriteCount(const QString& caption) {
   if (!caption.isNull()) ui->lbItemCount->setText(caption);
 }
@@ -51,6 +59,7 @@ void TfrmPri::InsertSelectedItems(int position) {
     owned->item(position)->setSelected(true);
     ++position;
   }
+  KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Inserted));
 }
 
@@ -60,6 +69,7 @@ void TfrmPri::DeleteSelectedItems() {
     if (owned->item(row)->isSelected()) delete owned->takeItem(row);
   }
   owned->clearSelection();
+  KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Deleted));
 }
 

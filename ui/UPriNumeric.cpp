@@ -11,6 +11,7 @@
 #include "Convert.h"
 #include "ItemList.h"
 #include "Platform.h"
+#include "TypedText.h"
 #include "UPri.h"
 #include "ui_UPri.h"
 
@@ -86,26 +87,53 @@ bool TfrmPri::FilterNumericEvent(QLineEdit* edit, QEvent* event) {
     case QEvent::FocusOut:
       if (LeavesField(static_cast<QFocusEvent*>(event))) EditExit(edit);
       return false;
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
       if (!edit->property(DigitsOnly).toBool()) return false;
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const QString text = key->text();
-      // Only printable characters are typed text; editing keys and shortcuts pass.
-      if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-      return text[0] < '0' || text[0] > '9';
-    }
+      return TypedText::Filter(edit, event, [](char32_t c) -> std::optional<QChar> {
+        if (c >= '0' && c <= '9') return QChar(c);
+        return std::nullopt;
+      });
     default:
       return false;
   }
 }
 
+// The window's command shortcuts work anywhere in it: a field that would use
+// the same keys itself (Ctrl+A selects a field's text) lets them pass.
+bool TfrmPri::IsCommandShortcut(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : actions()) {
+    if (action->isEnabled() && action->shortcut() == pressed) return true;
+  }
+  return false;
+}
+
+void TfrmPri::SlotTabsKey(QKeyEvent* key) {
+  // The strip stands upright: Up and Down move between slots, as Left and Right do.
+  QTabBar* tabs = ui->tabCtrlPartidas;
+  const int step = key->key() == Qt::Key_Up ? -1 : 1;
+  const int next = tabs->currentIndex() + step;
+  if (next >= 0 && next < tabs->count()) tabs->setCurrentIndex(next);
+}
+
 bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
   bool consumed = false;
   Platform::RunGuarded(this, [&] {
-    if (QLineEdit* edit = NumericEdit(watched)) {
+    const bool plainUpDown = event->type() == QEvent::KeyPress &&
+                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up ||
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) &&
+                             (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->type() == QEvent::ShortcutOverride && IsCommandShortcut(static_cast<QKeyEvent*>(event))) {
+      event->ignore();  // not taken by the field: the shortcut runs
+      consumed = true;
+    } else if (watched == ui->tabCtrlPartidas && plainUpDown) {
+      SlotTabsKey(static_cast<QKeyEvent*>(event));
+      consumed = true;
+    } else if (QLineEdit* edit = NumericEdit(watched)) {
       consumed = FilterNumericEvent(edit, event);
     } else if (watched == ui->edTitulo) {
-      if (event->type() == QEvent::KeyPress) consumed = FilterTitleKey(static_cast<QKeyEvent*>(event));
+      consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
       if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
     } else if (watched == ui->lbxItemsTem && event->type() == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);

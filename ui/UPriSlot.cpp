@@ -19,15 +19,19 @@ using Platform::Guard;
 
 namespace {
 
+// Captions show a title as it is: '&' is no mnemonic marker there.
+QString Literal(QString caption) { return caption.replace('&', QStringLiteral("&&")); }
+
 QString SlotCaption(int number, const std::string& title) {
-  return title.empty() ? QString::number(number) : QString::number(number) + " - " + QString::fromLatin1(title);
+  return title.empty() ? QString::number(number) : QString::number(number) + " - " + Literal(QString::fromLatin1(title));
 }
 
 // Titles are 8-bit text. A character that has no 8-bit code (only pasting
-// brings one) is written as a blank cell, like every other unknown character.
+// brings one) is written as one blank cell, like every other unknown
+// character; one character, not one UTF-16 unit, so an emoji is one cell.
 std::string TitleBytes(const QString& text) {
   std::string bytes;
-  for (QChar c : text) bytes += c.unicode() < 256 ? static_cast<char>(c.unicode()) : ' ';
+  for (const char32_t c : text.toUcs4()) bytes += c < 256 ? static_cast<char>(c) : ' ';
   return bytes;
 }
 
@@ -59,6 +63,7 @@ void TfrmPri::ShowSlot() {
 
   ui->lbxItemsTem->clear();
   for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
+  KeepFocusedRow();
   WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
 
   ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
@@ -96,21 +101,13 @@ void TfrmPri::tabCtrlPartidasChange(int index) {
   ShowSlot();
 }
 
-bool TfrmPri::FilterTitleKey(QKeyEvent* event) {
-  const QString text = event->text();
-  if (text.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
-  QChar c = text[0];
-  if (c == '\t' || c == '\r' || c == '\n' || c == '\x1b' || c == '\b' || c == QChar(0x7F)) return false;
-  if (c >= 'a' && c <= 'z') c = c.toUpper();
+// Typed into the title: a lower-case letter becomes its capital; the title's
+// own characters pass; every other character is discarded.
+std::optional<QChar> TfrmPri::TitleCharacter(char32_t c) {
+  if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
   static const QString accepted = QStringLiteral("!\"',-.0123456789;?ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  if (accepted.contains(c)) {
-    if (c != text[0]) {
-      ui->edTitulo->insert(QString(c));  // the upper-case letter instead
-      return true;
-    }
-    return false;
-  }
-  return true;  // discarded
+  if (c < 128 && accepted.contains(QChar(c))) return QChar(c);
+  return std::nullopt;
 }
 
 void TfrmPri::edTituloExit() {

@@ -54,6 +54,8 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ShowPicture(ui->imgSE, ":/about/subtitle.svg");
   ShowPicture(ui->imgLogo, ":/about/logo.svg");
 
+  ui->Label6->setFocusPolicy(Qt::StrongFocus);
+  ui->Label6->setAccessibleName("Send an e-mail to " + TfrmPri::ContactAddress);
   ui->Label6->installEventFilter(this);
   connect(ui->Button1, &QPushButton::clicked, this, Platform::Guard(this, [this] { Button1Click(); }));
   FormCreate();
@@ -70,13 +72,37 @@ void TfrmSobre::Label6Click() { Platform::OpenUrl(QUrl("mailto:" + TfrmPri::Cont
 
 void TfrmSobre::Button1Click() { accept(); }
 
+// The mail link acts as a button does: a click is a press and a release both
+// on the link; a press released elsewhere does nothing. From the keyboard it
+// is a Tab stop that Enter or Space starts.
 bool TfrmSobre::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->Label6 && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Platform::RunGuarded(this, [this] { Label6Click(); });
-    return true;
+  if (watched != ui->Label6) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) linkPressed_ = true;
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return true;
+      const bool click = linkPressed_ && ui->Label6->rect().contains(mouse->position().toPoint());
+      linkPressed_ = false;
+      if (click) Platform::RunGuarded(this, [this] { Label6Click(); });
+      return true;
+    }
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+      Platform::RunGuarded(this, [this] { Label6Click(); });
+      return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      // The focus mark: a frame around the link.
+      ui->Label6->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+      return false;
+    default:
+      return false;
   }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmSobre::keyPressEvent(QKeyEvent* event) {

@@ -27,4 +27,5 @@ class TfrmSobre : public QDialog {
  private:
   void FormCreate();
   std::unique_ptr<Ui::TfrmSobre> ui;
+  bool linkPressed_ = false;  // a press on the mail link waits for its release
 };
