@@ -8,26 +8,13 @@
 
 #include "UCopySave.h"
 #include "USobre.h"
+#include "ModalHelpers.h"
 #include "WindowFixture.h"
 
 using namespace TestImages;
 using Platform::Answer;
 
 namespace {
-
-// Runs body on the modal dialog once it is up, while the command waits in exec().
-template <class Dialog>
-void WhenShown(std::function<void(Dialog*)> body) {
-  QTimer::singleShot(0, [body] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      qWarning("no modal dialog of the expected kind");
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    body(dialog);
-  });
-}
 
 void Choose(TfrmCopySave* dialog, int from, int to) {
   dialog->FromRow(from - 1)->click();

@@ -206,14 +206,54 @@ class InventoryTest : public QObject {
     QCOMPARE(Selected(), (QList<int>{1, 3}));
   }
 
+  void dropPositions_data() {
+    QTest::addColumn<int>("row");  // -1: below the last row
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("on the first row: before it") << 0 << QList<int>{1, 41, 42, 43, 44, 45};
+    QTest::newRow("on the fourth row: before it") << 3 << QList<int>{41, 42, 43, 1, 44, 45};
+    QTest::newRow("on the last row: before it") << 4 << QList<int>{41, 42, 43, 44, 1, 45};
+    QTest::newRow("below the rows: appended") << -1 << QList<int>{41, 42, 43, 44, 45, 1};
+  }
+
   void dropPositions() {
+    QFETCH(int, row);
+    QFETCH(QList<int>, after);
     OpenWithCodes({41, 42, 43, 44, 45});
     SelectAvailable({Name(1)});
-    QVERIFY(Drag(available, owned, RowPoint(owned, 3), true));
-    QCOMPARE(Rows(), Names({41, 42, 43, 1, 44, 45}));
-    QVERIFY(Drag(available, owned, BelowRows(owned), true));
-    QCOMPARE(Rows(), Names({41, 42, 43, 1, 44, 45, 1}));
-    QCOMPARE(Count(), QString("7 items"));
+    QVERIFY(Drag(available, owned, row < 0 ? BelowRows(owned) : RowPoint(owned, row), true));
+    QCOMPARE(Rows(), Names(after));
+    QCOMPARE(Selected(), QList<int>{static_cast<int>(after.indexOf(1))});
+    QCOMPARE(Count(), QString("6 items"));
+  }
+
+  // The user has not clicked into the owned list: its focused row is its
+  // first row, and moves with the keyboard from there.
+  void focusedRowWithoutClicking() {
+    OpenWithCodes({41, 42, 43});
+    QCOMPARE(owned->currentRow(), 0);
+    owned->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(owned, Qt::Key_Down);  // from R1 to R2
+    SelectAvailable({Name(5), Name(6)});
+    QTest::mouseClick(f->Find<QToolButton>("btnAdd"), Qt::LeftButton);
+    QCOMPARE(Rows(), Names({41, 42, 5, 6, 43}));
+    QCOMPARE(Selected(), (QList<int>{2, 3}));
+  }
+
+  void deleteWithoutClickingSelectsTheFirstRow() {
+    OpenWithCodes({41, 42, 43});
+    QTest::mouseClick(f->Find<QToolButton>("btnDel"), Qt::LeftButton);
+    QCOMPARE(Rows(), Names({41, 42, 43}));
+    QCOMPARE(Selected(), QList<int>{0});
+  }
+
+  void addsIntoAnEmptyListThenAfterTheFirstRow() {
+    OpenWithCodes({});
+    SelectAvailable({Name(7)});
+    QTest::mouseClick(f->Find<QToolButton>("btnAdd"), Qt::LeftButton);
+    QCOMPARE(owned->currentRow(), 0);
+    SelectAvailable({Name(8)});
+    QTest::mouseClick(f->Find<QToolButton>("btnAdd"), Qt::LeftButton);
+    QCOMPARE(Rows(), Names({7, 8}));
   }
 
   void dragRules() {

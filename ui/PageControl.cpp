@@ -44,6 +44,7 @@ void TPageTabBar::paintEvent(QPaintEvent*) {
     if (hasFocus() && i == currentIndex()) {
       QStyleOptionFocusRect focus;
       focus.initFrom(this);
+      focus.state |= QStyle::State_KeyboardFocusChange;  // drawn only while the bar has the focus
       focus.rect = QRect(area.left() + 2, iconRect.top() - 2, area.width() - 4, textRect.bottom() - iconRect.top() + 4);
       focus.backgroundColor = option.palette.color(QPalette::Window);
       painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);

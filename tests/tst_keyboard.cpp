@@ -1,0 +1,422 @@
+// Keyboard use on every layout, focus marks, literal captions, the check
+// boxes, the mail link and the names a screen reader reads.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ModalHelpers.h"
+#include "UCopySave.h"
+#include "USobre.h"
+#include "WindowFixture.h"
+
+using namespace TestImages;
+using Platform::Answer;
+
+namespace {
+
+
+void SendKey(QWidget* widget, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, modifiers, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+void Commit(QWidget* widget, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(widget, &event);
+}
+
+QString AccessibleName(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader says for a control: its name, or on Linux (where a
+// drop-down list's name is its current text) the label it is labelled by.
+QString SpokenName(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (!accessible) return {};
+  for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+    if (!label->text(QAccessible::Name).isEmpty()) return label->text(QAccessible::Name);
+  }
+  return accessible->text(QAccessible::Name);
+}
+
+// Every control a Tab can reach in widget's window, by name, lacking a name
+// a screen reader would read.
+QStringList Unnamed(QWidget* window) {
+  QStringList unnamed;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || widget->window() != window) continue;
+    if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget())) continue;  // a list's viewport: the list speaks
+    if (SpokenName(widget).trimmed().isEmpty()) unnamed << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+  }
+  return unnamed;
+}
+
+// A title whose second cell decodes to '&' (the glyph byte past the table).
+TImage WithAmpersandTitle(int slot) {
+  TImage image = Plausible(80);
+  std::span<std::uint8_t, 36> block(image.data() + TitleBlock(slot), 36);
+  // The glyph of the cell that shows the X becomes the one that decodes to '&'.
+  for (std::size_t k = 0; k < 7; ++k) {
+    EncodeTitle(block, "AXB");
+    block[22 + 2 * k] = static_cast<std::uint8_t>('&' + 0x8A);
+    if (DecodeTitle(block) == "A&B") break;
+  }
+  return image;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Text that arrives with Alt, AltGr or Meta, through an input method, or
+  // as a character outside the field's set changes nothing.
+  void typedTextIsFiltered_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    const struct {
+      const char* name;
+      const char* field;
+    } fields[] = {{"title", "edTitulo"}, {"money", "edGaldors"}, {"Vela's level", "edVENiv"}};
+    for (const auto& [name, field] : fields) {
+      const auto row = [&](const char* what) { return QByteArray(name).append(": ").append(what); };
+      QTest::newRow(row("Alt+k")) << field << "key" << int(Qt::AltModifier) << "k";
+      QTest::newRow(row("Alt+1")) << field << "key" << int(Qt::AltModifier) << "1";
+      QTest::newRow(row("Meta+a")) << field << "key" << int(Qt::MetaModifier) << "a";
+      QTest::newRow(row("AltGr+q (@)")) << field << "key" << int(Qt::GroupSwitchModifier) << "@";
+      QTest::newRow(row("Ctrl+Alt+e (AltGr elsewhere)")) << field << "key" << int(Qt::ControlModifier | Qt::AltModifier) << QString(QChar(0x20AC));
+      QTest::newRow(row("dead key, then e")) << field << "input method" << 0 << QString(QChar(0xE9));
+      QTest::newRow(row("compose u \"")) << field << "input method" << 0 << QString(QChar(0xFC));
+      QTest::newRow(row("an emoji key")) << field << "key" << 0 << QString::fromUtf8("\xF0\x9F\x98\x80");
+      QTest::newRow(row("an emoji committed")) << field << "input method" << 0 << QString::fromUtf8("\xF0\x9F\x98\x80");
+      if (QByteArray(field) != "edTitulo") QTest::newRow(row("minus")) << field << "key" << 0 << "-";  // the title takes one
+    }
+  }
+
+  void typedTextIsFiltered() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    WindowFixture f;
+    f.OpenImage(Plausible(81));
+    f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(field == "edVENiv" ? 2 : 0);
+    QLineEdit* edit = f.Edit(field);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("1");
+    edit->end(false);
+    if (how == "key") {
+      SendKey(edit, Qt::KeyboardModifiers(modifiers), text);
+    } else {
+      Commit(edit, text);
+    }
+    QCOMPARE(edit->text(), QString("1"));
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void inputMethodTextThatBelongsIsTyped_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("title: a letter becomes its capital") << "edTitulo" << "a" << "1A";
+    QTest::newRow("title: of two letters the one that belongs") << "edTitulo" << QString("b") + QChar(0xE9) << "1B";
+    QTest::newRow("money: digits") << "edGaldors" << "23" << "123";
+    QTest::newRow("money: of digit and letter the digit") << "edGaldors" << "4x" << "14";
+  }
+
+  void inputMethodTextThatBelongsIsTyped() {
+    QFETCH(QString, field);
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.OpenImage(Plausible(82));
+    QLineEdit* edit = f.Edit(field);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("1");
+    edit->end(false);
+    Commit(edit, committed);
+    QCOMPARE(edit->text(), shown);
+  }
+
+  // Pasting is not filtered; a character without an 8-bit code is one blank
+  // cell, an emoji included (two UTF-16 units, one character).
+  void pastedTitleKeepsOneCellPerCharacter() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(83));
+    QLineEdit* title = f.Edit("edTitulo");
+    title->setFocus(Qt::TabFocusReason);
+    title->clear();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\xF0\x9F\x98\x80" "B"));
+    title->paste();
+    f.Save(Answer::No);
+    QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("A B"));
+    TCVsave reread;
+    reread.Open(path.toStdString());
+    QCOMPARE(QString::fromStdString(reread.Partidas[1].Title), QString("A B"));
+  }
+
+  // The window's command shortcuts win over a field's own use of the keys.
+  void commandShortcutsWinInFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("title") << "edTitulo";
+    QTest::newRow("money") << "edGaldors";
+    QTest::newRow("Kiri's experience") << "edKIEsp";
+  }
+
+  void commandShortcutsWinInFields() {
+    QFETCH(QString, field);
+    WindowFixture f;
+    f.OpenImage(Plausible(84));
+    if (field == "edKIEsp") f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(3);
+    QLineEdit* edit = f.Edit(field);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("12");
+    edit->setCursorPosition(1);
+    bool aboutShown = false;
+    WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
+      aboutShown = true;
+      dialog->accept();
+    });
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(aboutShown);
+    QVERIFY(!edit->hasSelectedText());
+    // The field keeps its other editing keys.
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("1212"));
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("Cancelar") << "btnCancel" << false;
+    QTest::newRow("OK") << "btnOK" << true;
+    QTest::newRow("a slot row (OK is the default)") << "rgPara4" << true;
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(bool, copies);
+    WindowFixture f;
+    TImage image = Plausible(85);
+    f.OpenImage(image);
+    const int before = f.Document().Partidas[4].Galdors;
+    const int source = f.Document().Partidas[1].Galdors;
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      dialog->ToRow(3)->click();
+      QWidget* target = dialog->findChild<QWidget*>(focus);
+      target->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(target, Qt::Key_Return);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    f.Action("acCopySave")->trigger();
+    QCOMPARE(int(f.Document().Partidas[4].Galdors), copies ? source : before);
+  }
+
+  void slotStripTakesUpAndDown() {
+    WindowFixture f;
+    f.OpenImage(Plausible(86));
+    QTabBar* tabs = f.SlotTabs();
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Down);
+    QTest::keyClick(tabs, Qt::Key_Down);
+    QCOMPARE(f.window->CurrentSlot(), 3);
+    QTest::keyClick(tabs, Qt::Key_Up);
+    QCOMPARE(f.window->CurrentSlot(), 2);
+    QTest::keyClick(tabs, Qt::Key_Up);
+    QTest::keyClick(tabs, Qt::Key_Up);  // stays on the first
+    QCOMPARE(f.window->CurrentSlot(), 1);
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(f.Document().Partidas[1].Galdors));
+  }
+
+  void pageTabsDrawAFocusMark() {
+    WindowFixture f;
+    QTabBar* pages = f.Find<QTabWidget>("PgCtrlPri")->tabBar();
+    f.Edit("edTitulo")->setFocus(Qt::TabFocusReason);  // disabled before a file is open: focus elsewhere
+    f.SlotTabs()->setFocus(Qt::TabFocusReason);
+    const QImage without = pages->grab().toImage();
+    pages->setFocus(Qt::TabFocusReason);
+    QVERIFY(pages->hasFocus());
+    const QImage with = pages->grab().toImage();
+    QVERIFY(with != without);
+  }
+
+  void ampersandTitlesShowLiterally() {
+    WindowFixture f;
+    f.OpenImage(WithAmpersandTitle(2));
+    QCOMPARE(f.Document().Partidas[2].Title, std::string("A&B"));
+    QCOMPARE(f.SlotTabs()->tabText(1), QString("2 - A&&B"));  // "&&" shows one '&'
+    QString fromRow, toRow;
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      fromRow = dialog->FromRow(1)->text();
+      toRow = dialog->ToRow(1)->text();
+      dialog->reject();
+    });
+    f.Action("acCopySave")->trigger();
+    QCOMPARE(fromRow, QString("2 - A&&B"));
+    QCOMPARE(toRow, QString("2 - A&&B"));
+  }
+
+  // Flags are set exactly when they equal 1; anything else shows clear and
+  // is stored as 0.
+  void flagsOtherThanOne_data() {
+    QTest::addColumn<int>("byte");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("0xFF") << 0xFF;
+  }
+
+  void flagsOtherThanOne() {
+    QFETCH(int, byte);
+    WindowFixture f;
+    TImage image = Plausible(87);
+    image[SavedFlag(1)] = static_cast<std::uint8_t>(byte);
+    image[Record(1, 0)] = static_cast<std::uint8_t>(byte);
+    const QString path = f.OpenImage(image);
+    QCOMPARE(f.Find<QCheckBox>("cbSaveExist")->isChecked(), byte == 1);
+    QCOMPARE(f.Find<QCheckBox>("cbVEVivo")->isChecked(), byte == 1);
+    f.Save(Answer::No);
+    const TImage saved = Read(path);
+    QCOMPARE(int(saved[SavedFlag(1)]), byte == 1 ? 1 : 0);
+    QCOMPARE(int(saved[Record(1, 0)]), byte == 1 ? 1 : 0);
+  }
+
+  void checkBoxesTakeClicksAnywhere_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("x");
+    QTest::newRow("Saved, left edge") << "cbSaveExist" << 2;
+    QTest::newRow("Saved, before the caption") << "cbSaveExist" << 12;
+    QTest::newRow("Saved, on the box") << "cbSaveExist" << 62;
+    QTest::newRow("Live, left edge") << "cbVEVivo" << 2;
+    QTest::newRow("Live, on the caption") << "cbVEVivo" << 30;
+  }
+
+  void checkBoxesTakeClicksAnywhere() {
+    QFETCH(QString, box);
+    QFETCH(int, x);
+    WindowFixture f;
+    f.OpenImage(Plausible(88));
+    if (box == "cbVEVivo") f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(2);
+    auto* check = f.Find<QCheckBox>(box);
+    const bool before = check->isChecked();
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(x, check->height() / 2));
+    QCOMPARE(check->isChecked(), !before);
+  }
+
+  void mailLink_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("click on the link") << "click" << true;
+    QTest::newRow("press on the link, release elsewhere") << "drag off" << false;
+    QTest::newRow("press elsewhere, release on the link") << "drag on" << false;
+    QTest::newRow("Tab to it, Enter") << "Return" << true;
+    QTest::newRow("Tab to it, Space") << "Space" << true;
+  }
+
+  void mailLink() {
+    QFETCH(QString, how);
+    QFETCH(bool, starts);
+    WindowFixture f;
+    WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
+      const std::unique_ptr<TfrmSobre, void (*)(TfrmSobre*)> closeAtEnd(dialog, [](TfrmSobre* shown) { shown->accept(); });
+      QApplication::setActiveWindow(dialog);  // offscreen, a modal dialog is not always made active
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      auto* link = dialog->findChild<QLabel*>("Label6");
+      const QPoint inside = link->rect().center(), outside(-30, -30);
+      if (how == "click") {
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, inside);
+      } else if (how == "drag off") {
+        QTest::mousePress(link, Qt::LeftButton, Qt::NoModifier, inside);
+        QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, outside);
+      } else if (how == "drag on") {
+        QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, inside);
+      } else {
+        // The link is a Tab stop.
+        dialog->findChild<QPushButton*>("Button1")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4 && !link->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(link->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData() : "none");
+        QCOMPARE(link->frameShape(), QFrame::Box);  // its focus mark
+        QTest::keyClick(link, how == "Return" ? Qt::Key_Return : Qt::Key_Space);
+      }
+    });
+    f.Action("acSobre")->trigger();
+    QCOMPARE(Platform::Script::OpenedUrls().size(), starts ? 1 : 0);
+    if (starts) QCOMPARE(Platform::Script::OpenedUrls().first(), QUrl("mailto:" + TfrmPri::ContactAddress));
+  }
+
+  void everyControlHasAName() {
+    WindowFixture f;
+    f.OpenImage(Plausible(89));
+    QCOMPARE(Unnamed(f.window.get()).join(", "), QString());
+    // A few names as a screen reader reads them.
+    QCOMPARE(AccessibleName(f.Edit("edTitulo")), QString("Title:"));
+    QCOMPARE(AccessibleName(f.Edit("edGaldors")), QString("Galdors:"));
+    QCOMPARE(AccessibleName(f.Edit("edZOMaxMag")), QString("MaxMagic:"));
+    QCOMPARE(SpokenName(f.Find<QWidget>("cbxKIArmadura")), QString("Armour:"));
+    QCOMPARE(AccessibleName(f.Find<QWidget>("tbVEMagMap")), QString("Map magic"));
+    QCOMPARE(AccessibleName(f.Find<QWidget>("lbxItemsTem")), QString("Owned items"));
+    QCOMPARE(AccessibleName(f.Find<QWidget>("btnMbaixo")), QString("Move item down"));
+
+    QStringList dialogs;
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      dialogs << Unnamed(dialog);
+      dialog->reject();
+    });
+    f.Action("acCopySave")->trigger();
+    WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
+      dialogs << Unnamed(dialog);
+      for (const char* picture : {"imgVela", "imgCV", "imgSE", "imgLogo"}) {
+        if (AccessibleName(dialog->findChild<QLabel*>(picture)).isEmpty()) dialogs << picture;
+      }
+      dialog->accept();
+    });
+    f.Action("acSobre")->trigger();
+    QCOMPARE(dialogs.join(", "), QString());
+  }
+
+  void menuItemNamesCarryNoShortcutText() {
+    WindowFixture f;
+    for (QAction* item : {f.Action("Salvarcomo1"), f.Action("Sobre1")}) {
+      QVERIFY2(!item->text().contains('\t'), qPrintable(item->text()));
+      QVERIFY(!item->shortcut().isEmpty());  // the menu still shows it
+    }
+    QMenu* file = f.window->menuBar()->findChildren<QMenu*>().first();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i) names << menu->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains("Salve as..."), qPrintable(names.join(" | ")));
+  }
+
+  // The forms keep their 11 px font; the standard dialogs use the desktop's.
+  void standardDialogsUseTheDesktopFont() {
+    WindowFixture f;
+    QCOMPARE(f.window->font().pixelSize(), 11);
+    QMessageBox box(QMessageBox::Question, Platform::AppTitle, "?", QMessageBox::Yes, f.window.get());
+    QFileDialog dialog(f.window.get());
+    QCOMPARE(box.font(), QApplication::font());
+    QCOMPARE(dialog.font(), QApplication::font());
+    QVERIFY(QApplication::font().pixelSize() != 11);
+    QCOMPARE(f.window->menuBar()->findChildren<QMenu*>().first()->font().pixelSize(), 11);
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
