@@ -5,8 +5,13 @@
 # checks the saved file and the backup byte for byte.
 #   e2e_real_display.sh EDITOR HELPER
 set -uo pipefail
+# A private session bus of its own, for the accessibility bus (AT-SPI).
+if [ -z "${CVSE_E2E_OWN_BUS:-}" ]; then
+  CVSE_E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon\[' >&2)
+fi
 editor=$1
 helper=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -66,6 +71,12 @@ xdpyinfo >/dev/null 2>&1 || fail "the X server did not start on $DISPLAY"
 "$helper" make "$work/game.srm" || fail "could not generate the save file"
 cp "$work/game.srm" "$work/original.srm"
 
+# A German keyboard: AltGr and dead keys as many players type.
+setxkbmap de 2>/dev/null || fail "setxkbmap could not set a German layout"
+# Starts the accessibility bus before the editor, which then registers on it.
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
 title="VX8 Crimson Vault Save Editor"
 QT_QPA_PLATFORM=xcb "$editor" >"$work/editor.log" 2>&1 &
 app_pid=$!
@@ -84,10 +95,25 @@ wait_count "^Open" 1 || fail "the open dialog did not close"
 xdotool windowfocus "$main"
 sleep 0.5
 
+# What a screen reader reads of the window, over AT-SPI.
+/usr/bin/python3 "$here/atspi_names.py" "$title" || fail "the controls' names do not reach the accessibility bus"
+
 # General page of slot 1: title and money (positions from the window's layout).
 click 134 171
 keys End BackSpace BackSpace BackSpace BackSpace BackSpace
 type_text "e2e"
+# AltGr (@), a dead key (é), Alt and Meta with letters: nothing reaches the title.
+type_text "@é"
+keys alt+k super+j
+# Ctrl+A in the field is About, not select-all; Enter closes it again.
+keys ctrl+a
+about=$(wait_window "^About") || fail "Ctrl+A in the title field did not open About"
+xdotool windowfocus "$about"
+sleep 0.3
+keys Return
+wait_count "^About" 1 || fail "About did not close on Enter"
+xdotool windowfocus "$main"
+sleep 0.3
 click 122 221
 keys End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 type_text "4242"
