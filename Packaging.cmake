@@ -48,11 +48,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vx8.example/cvsaveeditor/")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The libraries the program links, found by dpkg-shlibdeps; the SVG plugins come
-# with libqt6svg6 and the X11 platform plugin with libqt6gui6.
+# The libraries the program links, found by dpkg-shlibdeps; the X11 platform
+# plugin comes with libqt6gui6. The pictures are PNG files built in, so no
+# SVG support is needed at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads the SVG pictures through plugins, which no linker sees.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4.0)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 
 #include "Artwork.h"
 #include "CommandLine.h"
 #include "Platform.h"
+#include "StartupProbe.h"
 #include "UPri.h"
 
 namespace {
@@ -47,7 +51,13 @@ int main(int argc, char** argv) {
   const TCommandLine early = ParseCommandLine(RawArguments(argc, argv), true);
   if (Finish(early)) return early.exitCode;
 
+  // The first text the window lays out makes fontconfig read its whole
+  // configuration, a third of the time to the first frame. It is read on a
+  // second core while Qt connects to the display, and is ready when the
+  // window is built.
+  std::thread fontConfiguration([] { FcInit(); });
   TApplication application(argc, argv);
+  fontConfiguration.join();
   const TCommandLine line = ParseCommandLine(QApplication::arguments(), false);
   if (Finish(line)) return line.exitCode;
 
@@ -57,6 +67,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(Artwork::WindowIcon());
   TfrmPri frmPri;
   frmPri.show();
+  TStartupProbe::Watch(&frmPri);
   // Opened once the window shows, as if chosen in the Open dialog.
   if (!line.file.isEmpty()) {
     QTimer::singleShot(0, &frmPri, [&frmPri, file = line.file] { OpenFromCommandLine(frmPri, file); });

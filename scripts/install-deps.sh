@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev libbenchmark-dev

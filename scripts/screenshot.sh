@@ -9,13 +9,13 @@ shift $(( $# > 2 ? 2 : $# ))
 work=$(mktemp -d)
 for n in $(seq 90 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
 display=:$n
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 app=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 1 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "./$build/tests/e2e_helper" make "$work/game.srm"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "./$build/app/cvsaveeditor" "$work/game.srm" >/dev/null 2>&1 &
+DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${SCALE:-1} "./$build/app/cvsaveeditor" "$work/game.srm" >/dev/null 2>&1 &
 app=$!
 window=""
 for _ in $(seq 1 100); do

@@ -1,17 +1,13 @@
 #include "Artwork.h"
 
+#include <QHash>
 #include <QImage>
-#include <QPainter>
 
 namespace Artwork {
 
+// The pictures are PNG files made from the SVG drawings when the program is
+// built, each at 1x and 2x (name@2x.png, which QIcon picks for a 2x screen).
 namespace {
-
-QPixmap Render(const QString& resource, int side, qreal ratio) {
-  QPixmap pixmap = QIcon(resource).pixmap(QSize(side, side), ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  return pixmap;
-}
 
 // The gray portraits are the colour ones without their colour, so the two
 // sets can never drift apart.
@@ -32,27 +28,40 @@ QPixmap Grayed(const QPixmap& colour) {
 }  // namespace
 
 QPixmap PortraitPixmap(int index, qreal ratio) {
-  if (index >= 6 && index < PortraitCount) return Grayed(PortraitPixmap(index - 4, ratio));
-  return Render(QStringLiteral(":/portraits/%1.svg").arg(index), 24, ratio);
+  // Made once per picture and screen scale: the roster changes between gray
+  // and colour at every Open, and nothing about the pictures changes.
+  static QHash<QPair<int, int>, QPixmap> made;
+  const QPair<int, int> key(index, qRound(ratio * 100));
+  if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
+  QPixmap pixmap;
+  if (index >= 6 && index < PortraitCount) {
+    pixmap = Grayed(PortraitPixmap(index - 4, ratio));
+  } else {
+    pixmap = Portrait(index).pixmap(QSize(24, 24), ratio);
+    pixmap.setDevicePixelRatio(ratio);
+  }
+  made.insert(key, pixmap);
+  return pixmap;
 }
 
-QIcon Portrait(int index) {
-  QIcon icon;
-  for (qreal ratio : {1.0, 2.0}) icon.addPixmap(PortraitPixmap(index, ratio));
-  return icon;
-}
+QIcon Portrait(int index) { return QIcon(QStringLiteral(":/portraits/%1.png").arg(index)); }
 
-QIcon ToolbarImage(int index) { return QIcon(QStringLiteral(":/toolbar/%1.svg").arg(index)); }
+QIcon ToolbarImage(int index) { return QIcon(QStringLiteral(":/toolbar/%1.png").arg(index)); }
 
 QIcon ArrowIcon(Arrow arrow) {
   static const char* names[] = {"left", "right", "up", "down"};
   const QString name = QString::fromLatin1(names[static_cast<int>(arrow)]);
   QIcon icon;
-  icon.addFile(QStringLiteral(":/arrows/%1.svg").arg(name), QSize(16, 16), QIcon::Normal);
-  icon.addFile(QStringLiteral(":/arrows/%1-disabled.svg").arg(name), QSize(16, 16), QIcon::Disabled);
+  icon.addFile(QStringLiteral(":/arrows/%1.png").arg(name), QSize(16, 16), QIcon::Normal);
+  icon.addFile(QStringLiteral(":/arrows/%1-disabled.png").arg(name), QSize(16, 16), QIcon::Disabled);
   return icon;
 }
 
-QIcon WindowIcon() { return QIcon(QStringLiteral(":/app/icon.svg")); }
+QIcon WindowIcon() {
+  QIcon icon;
+  // The sizes window managers and task bars ask for; larger ones come from the desktop's own icon.
+  for (int side : {16, 32, 48, 64}) icon.addFile(QStringLiteral(":/app/icon-%1.png").arg(side), QSize(side, side));
+  return icon;
+}
 
 }  // namespace Artwork

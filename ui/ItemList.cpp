@@ -14,7 +14,7 @@ TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
 }
 
 QPixmap TItemList::CursorPixmap(DragCursorKind kind) {
-  const QString name = kind == DragCursorKind::SingleItem ? ":/cursors/drag-one.svg" : ":/cursors/drag-many.svg";
+  const QString name = kind == DragCursorKind::SingleItem ? ":/cursors/drag-one.png" : ":/cursors/drag-many.png";
   return QIcon(name).pixmap(QSize(32, 32));
 }
 

@@ -37,7 +37,7 @@ QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray
 TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
   setFont(Fonts::Form(11));
   ui->setupUi(this);
-  setWindowIcon(Artwork::WindowIcon());
+  // The window takes the application's icon (set once in main).
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setContextMenuPolicy(Qt::NoContextMenu);  // no way to hide the bars but the command

@@ -4,6 +4,7 @@
 
 #include <QDropEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "Artwork.h"
@@ -16,10 +17,14 @@
 using Platform::Guard;
 
 void TfrmPri::ConnectInventory() {
-  ui->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
-  ui->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
-  ui->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
-  ui->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
+  // The arrows are loaded when the Items page is first shown, not at start.
+  connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, [this](int) {
+    if (ui->PgCtrlPri->currentWidget() != ui->tabItens || !ui->btnAdd->icon().isNull()) return;
+    ui->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
+    ui->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
+    ui->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
+    ui->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
+  });
   connect(ui->btnAdd, &QToolButton::clicked, this, Guard(this, [this] { btnAddClick(); }));
   connect(ui->btnDel, &QToolButton::clicked, this, Guard(this, [this] { btnDelClick(); }));
   connect(ui->btnMcima, &QToolButton::clicked, this, Guard(this, [this] { btnMcimaClick(); }));

@@ -49,10 +49,10 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ui->Label6->setText("e-mail: " + TfrmPri::ContactAddress);
   SetColour(ui->Label1, QPalette::WindowText, yellow);
 
-  ShowPicture(ui->imgVela, ":/about/vela.svg");
-  ShowPicture(ui->imgCV, ":/about/title.svg");
-  ShowPicture(ui->imgSE, ":/about/subtitle.svg");
-  ShowPicture(ui->imgLogo, ":/about/logo.svg");
+  ShowPicture(ui->imgVela, ":/about/vela.png");
+  ShowPicture(ui->imgCV, ":/about/title.png");
+  ShowPicture(ui->imgSE, ":/about/subtitle.png");
+  ShowPicture(ui->imgLogo, ":/about/logo.png");
 
   ui->Label6->setFocusPolicy(Qt::StrongFocus);
   ui->Label6->setAccessibleName("Send an e-mail to " + TfrmPri::ContactAddress);

@@ -1,0 +1,17 @@
+// The floor for start-up: the least a Qt Widgets program does to show a
+// window (one QMainWindow with a title, shown), measured the same way as the
+// editor by scripts/startup.sh.
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "StartupProbe.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle("VX8 Crimson Vault Save Editor");
+  window.show();
+  TStartupProbe::Watch(&window);
+  return QApplication::exec();
+}
