@@ -39,11 +39,13 @@ package: build
 	@lintian --fail-on error,warning $(BUILD_DIR)/cvsaveeditor_*.deb
 	@ls $(BUILD_DIR)/*.deb
 
-# Times Open, Save and a slot change beside their floors.
+# Times Open, Save, Open through the window and a slot change beside their
+# floors, alternated, BENCH_ROUNDS rounds (median, minimum, maximum).
+BENCH_ROUNDS ?= 9
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCVSE_BENCH=ON
 	@cmake --build build-bench -j $(JOBS) --target cvsave_bench
-	@cd build-bench && ./bench/cvsave_bench --benchmark_min_time=0.5
+	@cd build-bench && ./bench/cvsave_bench $(BENCH_ROUNDS)
 
 # Fuzzes the file reader and the document for FUZZ_SECONDS (CI runs a minute).
 FUZZ_SECONDS ?= 600

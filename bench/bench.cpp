@@ -1,9 +1,18 @@
-// Measures the editor against the floors the machine sets, side by side in
-// one run: Open against a bare read of the same file, Save against a bare
-// write, flush and rename of the same bytes, a slot change against one frame
-// at 60 Hz; the file figures at 16 KiB, 1 MiB and 64 MiB.
+// Measures the editor against the floors the machine sets, each figure beside
+// its floor in the same run: the two are timed alternately (the order
+// alternates too), ROUNDS times, and the median, minimum and maximum of each
+// and the ratio of the medians are printed. Machines are shared and noisy;
+// a single figure on its own says little.
+//
+//   Open           TCVsave::Open          read() into an uninitialised buffer
+//   Save           TCVsave::Save          write, fsync and rename of the same bytes
+//   Open (window)  the Open command,      read() of the file and a repaint of
+//                  painted                 the unchanged window
+//   Slot change    a slot tab, painted    a repaint of the unchanged window
+//
+// Files of 16 KiB, 1 MiB, 64 MiB and 1 GiB (sparse, but for the signature).
+//   cvsave_bench [ROUNDS]
 
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +21,13 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
-#include <random>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CVsave.h"
 #include "Platform.h"
@@ -25,108 +37,118 @@ namespace {
 
 constexpr std::string_view Signature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 
-QTemporaryDir* Folder() {
+QTemporaryDir& Folder() {
   // In the build folder, on the same disk a user's saves would be on.
   static QTemporaryDir folder(QDir::currentPath() + "/bench-XXXXXX");
-  return &folder;
+  return folder;
 }
 
+// A save file of size bytes: the signature, then a hole.
 std::string SaveFile(std::size_t size) {
-  const std::string path = Folder()->filePath(QString("save-%1.srm").arg(size)).toStdString();
-  if (!QFile::exists(QString::fromStdString(path))) {
-    std::mt19937 random(static_cast<std::uint32_t>(size));
-    TImage image(size);
-    for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
-    std::copy(Signature.begin(), Signature.end(), image.begin());
-    WriteFileSafely(path, image);
+  const std::string path = Folder().filePath(QString("save-%1.srm").arg(size)).toStdString();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::write(fd, Signature.data(), Signature.size()) != static_cast<ssize_t>(Signature.size()) ||
+      ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    std::perror("cannot make the benchmark file");
+    std::exit(1);
   }
+  ::close(fd);
   return path;
 }
 
-void BM_Open(benchmark::State& state) {
-  const std::string path = SaveFile(static_cast<std::size_t>(state.range(0)));
-  TCVsave save;
-  for (auto _ : state) benchmark::DoNotOptimize(save.Open(path));
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-
-// What any program pays to have the file in memory.
-void BM_BareRead(benchmark::State& state) {
-  const std::string path = SaveFile(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(st.st_size));
-    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-    ::close(fd);
+// The least any program does to have a file in memory.
+void BareRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  ::fstat(fd, &st);
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);  // not zero-filled
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::read(fd, buffer.get() + done, size - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  ::close(fd);
 }
 
-void BM_Save(benchmark::State& state) {
-  const std::string path = SaveFile(static_cast<std::size_t>(state.range(0)));
-  const std::string target = path + ".out";
-  TCVsave save;
-  save.Open(path);
-  for (auto _ : state) save.Save(target);
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-}
-
-// What any program pays to replace a file safely: write, flush, rename.
-void BM_BareWrite(benchmark::State& state) {
-  const std::string path = SaveFile(static_cast<std::size_t>(state.range(0)));
-  const std::string target = path + ".bare", temp = path + ".bare.tmp";
-  const TImage image = ReadWholeFile(path);
-  for (auto _ : state) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    benchmark::DoNotOptimize(::write(fd, image.data(), image.size()));
-    ::fsync(fd);
-    ::close(fd);
-    ::rename(temp.c_str(), target.c_str());
+// The least any program does to replace a file safely.
+void BareWrite(const std::string& target, const TImage& image) {
+  const std::string temp = target + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  for (std::size_t done = 0; done < image.size();) {
+    const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temp.c_str(), target.c_str());
 }
 
-void BM_SlotChange(benchmark::State& state) {
-  Platform::Script::Start();
-  const std::string path = SaveFile(16384);
-  TfrmPri window;
-  Platform::Script::FileName(QString::fromStdString(path));
-  window.acAbrirExecute();
-  auto* tabs = window.findChild<QTabBar*>("tabCtrlPartidas");
-  int slot = 0;
-  for (auto _ : state) {
-    slot = (slot + 1) % 5;
-    tabs->setCurrentIndex(slot);  // stores the slot left, shows the new one
-  }
-  Platform::Script::Stop();
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(const std::function<void()>& work, int repeats) {
+  const auto start = Clock::now();
+  for (int i = 0; i < repeats; ++i) work();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / repeats;
 }
 
-BENCHMARK(BM_Open)->Arg(16 << 10)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareRead)->Arg(16 << 10)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save)->Arg(16 << 10)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareWrite)->Arg(16 << 10)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SlotChange)->Unit(benchmark::kMicrosecond);
-
-// Keeps each run's time so the summary can set it beside its floor.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> microseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the benchmark's unit, µs
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+struct Spread {
+  double median, min, max;
 };
 
-void Row(const char* figure, double time, const char* floorName, double floor, double target) {
-  const double ratio = time / floor;
-  std::printf("%-22s %12.1f us   %-24s %12.1f us   %6.2fx   target %s %.2gx: %s\n", figure, time, floorName, floor,
-              ratio, target < 1 ? "<" : "<=", target, ratio <= target ? "met" : "MISSED");
+Spread Of(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+std::string Time(double us) {
+  char text[32];
+  if (us >= 1e6) {
+    std::snprintf(text, sizeof text, "%.2f s", us / 1e6);
+  } else if (us >= 1e3) {
+    std::snprintf(text, sizeof text, "%.2f ms", us / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f us", us);
+  }
+  return text;
+}
+
+// Times figure and floor alternately, rounds times, and prints one row.
+void Pair(const std::string& name, const std::function<void()>& figure, const std::string& floorName,
+          const std::function<void()>& floor, int repeats, int rounds) {
+  figure();  // once each first: caches warm for both alike
+  floor();
+  std::vector<double> a, b, ratios;
+  for (int round = 0; round < rounds; ++round) {
+    double x, y;
+    if (round % 2) {
+      y = Microseconds(floor, repeats);
+      x = Microseconds(figure, repeats);
+    } else {
+      x = Microseconds(figure, repeats);
+      y = Microseconds(floor, repeats);
+    }
+    a.push_back(x);
+    b.push_back(y);
+    ratios.push_back(x / y);
+  }
+  const Spread s = Of(a), f = Of(b), r = Of(ratios);
+  std::printf("| %s | %s (%s – %s) | %s | %s (%s – %s) | %.2fx (%.2f – %.2f) |\n", name.c_str(), Time(s.median).c_str(),
+              Time(s.min).c_str(), Time(s.max).c_str(), floorName.c_str(), Time(f.median).c_str(), Time(f.min).c_str(),
+              Time(f.max).c_str(), s.median / f.median, r.min, r.max);
+  std::fflush(stdout);
+}
+
+const char* SizeName(std::size_t size) {
+  switch (size) {
+    case 16u << 10: return "16 KiB";
+    case 1u << 20: return "1 MiB";
+    case 64u << 20: return "64 MiB";
+    default: return "1 GiB";
+  }
 }
 
 }  // namespace
@@ -134,18 +156,66 @@ void Row(const char* figure, double time, const char* floorName, double floor, d
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
+  std::printf("%d alternated rounds; median (minimum – maximum) of each, ratio of the medians (range of the per-round ratios)\n\n", rounds);
+  std::printf("| figure | time | floor | floor time | ratio |\n|---|---|---|---|---|\n");
 
-  auto& t = reporter.microseconds;
-  std::printf("\n%-22s %15s   %-24s %15s   %7s\n", "figure", "time", "floor", "floor time", "ratio");
-  for (const char* size : {"16384", "1048576", "67108864"}) {
-    const std::string label = std::string(size);
-    Row(("Open " + label).c_str(), t["BM_Open/" + label], "bare read", t["BM_BareRead/" + label], 2.0);
-    Row(("Save " + label).c_str(), t["BM_Save/" + label], "bare write+flush+rename", t["BM_BareWrite/" + label], 1.5);
+  const std::size_t sizes[] = {16u << 10, 1u << 20, 64u << 20, std::size_t{1} << 30};
+  for (const std::size_t size : sizes) {
+    const int repeats = size <= (16u << 10) ? 200 : size <= (1u << 20) ? 20 : 1;
+    const std::string path = SaveFile(size);
+    {
+      TCVsave save;
+      Pair(std::string("Open, ") + SizeName(size), [&] { save.Open(path); }, "read() into an uninitialised buffer",
+           [&] { BareRead(path); }, repeats, rounds);
+    }
+    {
+      TCVsave save;
+      save.Open(path);
+      const std::string target = path + ".saved", bare = path + ".bare";
+      Pair(std::string("Save, ") + SizeName(size), [&] { save.Save(target); }, "write, fsync, rename",
+           [&] { BareWrite(bare, save.Image); }, size <= (16u << 10) ? 20 : repeats, rounds);
+      ::unlink(target.c_str());
+      ::unlink(bare.c_str());
+    }
   }
-  Row("Slot change", t["BM_SlotChange"], "one frame at 60 Hz", 16667.0, 0.06);
+
+  // Through the window, offscreen, painted.
+  Platform::Script::Start();
+  for (const std::size_t size : {std::size_t{16} << 10, std::size_t{64} << 20}) {
+    const std::string path = SaveFile(size);
+    TfrmPri window;
+    window.show();
+    QCoreApplication::processEvents();
+    const QString file = QString::fromStdString(path);
+    Pair(std::string("Open through the window, ") + SizeName(size),
+         [&] {
+           Platform::Script::FileName(file);
+           window.acAbrirExecute();
+           window.repaint();
+         },
+         "read() and a repaint", [&] {
+           BareRead(path);
+           window.repaint();
+         },
+         size <= (16u << 10) ? 20 : 1, rounds);
+  }
+  {
+    const std::string path = SaveFile(16u << 10);
+    TfrmPri window;
+    window.show();
+    QCoreApplication::processEvents();
+    Platform::Script::FileName(QString::fromStdString(path));
+    window.acAbrirExecute();
+    auto* tabs = window.findChild<QTabBar*>("tabCtrlPartidas");
+    int slot = 0;
+    Pair("Slot change", [&] {
+          slot = (slot + 1) % 5;
+          tabs->setCurrentIndex(slot);  // stores the slot left, shows the new one
+          window.repaint();
+        },
+        "a repaint of the unchanged window", [&] { window.repaint(); }, 20, rounds);
+  }
+  Platform::Script::Stop();
   return 0;
 }

@@ -494,23 +494,50 @@ TFileStamp Write(const std::string& path, const ByteSource& source, bool followL
 
 }  // namespace
 
-void TContentHash::Add(std::span<const std::uint8_t> bytes) {
-  length_ += bytes.size();
-  for (const std::uint8_t byte : bytes) {
-    pending_ |= std::uint64_t{byte} << (8 * pendingBytes_);
-    if (++pendingBytes_ == 8) {
-      state_ = (state_ ^ pending_) * 0x9E3779B97F4A7C15ull;
-      state_ ^= state_ >> 29;
-      pending_ = 0;
-      pendingBytes_ = 0;
-    }
+namespace {
+constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ull;
+constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4Full;
+constexpr std::uint64_t RotateLeft(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
+std::uint64_t Word(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+}  // namespace
+
+void TContentHash::Block(const std::uint8_t* block) {
+  for (int lane = 0; lane < 4; ++lane) {
+    lanes_[lane] = RotateLeft(lanes_[lane] + Word(block + 8 * lane) * Prime2, 31) * Prime1;
   }
 }
 
+void TContentHash::Add(std::span<const std::uint8_t> bytes) {
+  length_ += bytes.size();
+  const std::uint8_t* next = bytes.data();
+  std::size_t left = bytes.size();
+  if (pendingBytes_ > 0) {
+    const std::size_t take = std::min(left, sizeof pending_ - pendingBytes_);
+    std::memcpy(pending_ + pendingBytes_, next, take);
+    pendingBytes_ += take;
+    next += take;
+    left -= take;
+    if (pendingBytes_ < sizeof pending_) return;
+    Block(pending_);
+    pendingBytes_ = 0;
+  }
+  for (; left >= sizeof pending_; next += sizeof pending_, left -= sizeof pending_) Block(next);
+  std::memcpy(pending_, next, left);
+  pendingBytes_ = left;
+}
+
 std::uint64_t TContentHash::Value() const {
-  std::uint64_t h = (state_ ^ pending_ ^ (length_ << 3)) * 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 31;
-  return h * 0x94D049BB133111EBull;
+  std::uint64_t h = RotateLeft(lanes_[0], 1) + RotateLeft(lanes_[1], 7) + RotateLeft(lanes_[2], 12) + RotateLeft(lanes_[3], 18);
+  h ^= length_ * Prime1;
+  for (std::size_t i = 0; i < pendingBytes_; ++i) h = RotateLeft(h ^ (pending_[i] * Prime2), 11) * Prime1;
+  h ^= h >> 33;
+  h *= Prime2;
+  h ^= h >> 29;
+  return h;
 }
 
 std::uint64_t HashOf(std::span<const std::uint8_t> bytes) {

@@ -49,9 +49,13 @@ class TContentHash {
   std::uint64_t Value() const;
 
  private:
-  std::uint64_t state_ = 0x243F6A8885A308D3ull;
-  std::uint64_t pending_ = 0;
-  unsigned pendingBytes_ = 0;
+  // Four independent lanes over 32-byte blocks, so the hash keeps up with
+  // reading the file; bytes short of a block wait in pending_.
+  void Block(const std::uint8_t* block);
+  std::uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                             0x082EFA98EC4E6C89ull};
+  std::uint8_t pending_[32] = {};
+  std::size_t pendingBytes_ = 0;
   std::uint64_t length_ = 0;
 };
 std::uint64_t HashOf(std::span<const std::uint8_t> bytes);

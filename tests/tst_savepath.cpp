@@ -176,6 +176,37 @@ class SavePathTest : public QObject {
     QCOMPARE(save.DiskState(Path("other.srm").toStdString()), TDiskState::Unchanged);
   }
 
+  // The hash tells a touched file from a changed one; it must not depend on
+  // how the bytes were split when they were read.
+  void hashIgnoresHowTheBytesArrive_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("empty") << 0 << 1;
+    QTest::newRow("shorter than a block, byte by byte") << 31 << 1;
+    QTest::newRow("blocks and a tail, uneven pieces") << 1000 << 7;
+    QTest::newRow("a save, pieces of 33") << 16384 << 33;
+    QTest::newRow("a save, one piece") << 16384 << 16384;
+  }
+
+  void hashIgnoresHowTheBytesArrive() {
+    QFETCH(int, size);
+    QFETCH(int, piece);
+    const TImage bytes = Random(static_cast<std::size_t>(size) + 64, 90);
+    const std::span<const std::uint8_t> all(bytes.data(), static_cast<std::size_t>(size));
+    TContentHash pieces;
+    for (std::size_t at = 0; at < all.size(); at += static_cast<std::size_t>(piece)) {
+      pieces.Add(all.subspan(at, std::min<std::size_t>(static_cast<std::size_t>(piece), all.size() - at)));
+    }
+    QCOMPARE(pieces.Value(), HashOf(all));
+    if (size == 0) return;
+    TImage changed(all.begin(), all.end());
+    changed[changed.size() / 2] ^= 1;
+    QVERIFY(HashOf(changed) != HashOf(all));
+    TImage longer(all.begin(), all.end());
+    longer.push_back(0);
+    QVERIFY(HashOf(longer) != HashOf(all));
+  }
+
   void ownFileThroughAnotherName() {
     const QString path = Path("game.srm");
     Write(path, Plausible(22));

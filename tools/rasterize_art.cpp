@@ -6,7 +6,6 @@
 // written instead, named OUTPUT-SIDE.png.
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,8 +34,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: rasterize_art INPUT.svg OUTPUT.png [SIDE...]\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  // No application object: the drawings hold no text (their lettering is
+  // outlines), so no font, no display and no platform plugin is needed.
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
     std::fprintf(stderr, "rasterize_art: cannot read %s\n", argv[1]);
