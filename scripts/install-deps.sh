@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   shared-mime-info xdg-utils libfile-mimeinfo-perl
