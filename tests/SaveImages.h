@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <cstdint>
 #include <random>
 #include <string_view>
@@ -85,6 +89,26 @@ inline TImage Read(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   return TImage(bytes.begin(), bytes.end());
+}
+
+// Saves with the file size limited to limit bytes, as a full disk would stop
+// the write; returns the error's text ("" when the save succeeded).
+inline QString SaveUnderSizeLimit(TCVsave& save, const QString& path, rlim_t limit) {
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = limit;
+  setrlimit(RLIMIT_FSIZE, &small);
+  QString what;
+  try {
+    save.Save(path.toStdString());
+  } catch (const EFileError& error) {
+    what = QString::fromLocal8Bit(error.what());
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  return what;
 }
 
 }  // namespace TestImages

@@ -58,6 +58,26 @@ click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
+# The newest message box of the editor (a window titled as the main window).
+focus_box() {
+  box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
+  xdotool windowfocus "$box"
+  sleep 0.3
+}
+
+# Closes the main window and answers Yes to the close question.
+quit_editor() {
+  xdotool windowfocus "$main"
+  sleep 0.3
+  keys alt+F4
+  wait_count "^$title\$" 1 || fail "the close question did not appear"
+  focus_box
+  keys alt+y
+  for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit after Yes to the close question"
+  app_pid=""
+}
+
 for display in $(seq 110 140); do
   [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
 done
@@ -130,25 +150,13 @@ click 14 130
 boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
 keys ctrl+s
 wait_count "^$title\$" "$boxes" || fail "the backup question did not appear"
-box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
-xdotool windowfocus "$box"
-sleep 0.3
+focus_box
 keys alt+y
 sleep 1
 [ -f "$work/game.srm.bak" ] || fail "no backup file was written"
 
 # Quit through the close question.
-xdotool windowfocus "$main"
-sleep 0.3
-keys alt+F4
-wait_count "^$title\$" 1 || fail "the close question did not appear"
-box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
-xdotool windowfocus "$box"
-sleep 0.3
-keys alt+y
-for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit after Yes to the close question"
-app_pid=""
+quit_editor
 
 "$helper" check "$work/original.srm" "$work/game.srm" "$work/game.srm.bak" || fail "the saved files are not as expected"
 
@@ -166,22 +174,10 @@ sleep 0.5
 boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
 keys ctrl+s
 wait_count "^$title\$" "$boxes" || fail "the file named on the command line was not opened"
-box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
-xdotool windowfocus "$box"
-sleep 0.3
+focus_box
 keys alt+n
 sleep 1
 [ "$(stat -c %Y "$work/from command line.srm")" -gt "$(date -d 2002-01-01 +%s)" ] || fail "the file from the command line was not saved"
 [ -f "$work/from command line.srm.bak" ] && fail "a backup was written after No"
-xdotool windowfocus "$main"
-sleep 0.3
-keys alt+F4
-wait_count "^$title\$" 1 || fail "the close question did not appear"
-box=$(xdotool search --onlyvisible --name "^$title\$" | grep -v "^$main\$" | tail -n 1)
-xdotool windowfocus "$box"
-sleep 0.3
-keys alt+y
-for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the editor did not quit"
-app_pid=""
+quit_editor
 echo "PASS: real-display session"

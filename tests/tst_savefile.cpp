@@ -61,20 +61,7 @@ class SaveFileTest : public QObject {
     OpenEdited(save, "big.srm", image);
 
     // A file-size limit makes the write stop halfway, as a full disk would.
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    QString what;
-    try {
-      save.Save(Path("big.srm").toStdString());
-    } catch (const EFileError& error) {
-      what = QString::fromLocal8Bit(error.what());
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const QString what = SaveUnderSizeLimit(save, Path("big.srm"), 20000);
 
     QVERIFY2(what.contains(Path("big.srm")) && what.contains("File too large"), qPrintable(what));
     QCOMPARE(Read(Path("big.srm")), image);

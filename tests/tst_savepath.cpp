@@ -489,20 +489,7 @@ class SavePathTest : public QObject {
     for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0x1111;
     std::fill(save.Image.begin() + 20000, save.Image.end(), 0xEE);
 
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    QString what;
-    try {
-      save.Save(path.toStdString());
-    } catch (const EFileError& error) {
-      what = QString::fromLocal8Bit(error.what());
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const QString what = SaveUnderSizeLimit(save, path, 20000);
 
     QVERIFY2(what.contains(path) && what.contains("File too large"), qPrintable(what));
     QCOMPARE(FirstDifference(Read(path), image), QString());
