@@ -95,7 +95,6 @@ class SaveFileTest : public QObject {
   }
 
   void readOnlyTargetIsNotReplaced() {
-    if (geteuid() == 0) QSKIP("root may write every file");
     const TImage image = Plausible(12);
     TCVsave save;
     OpenEdited(save, "locked.srm", image);
