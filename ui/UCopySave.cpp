@@ -7,6 +7,7 @@
 #include "CVsave.h"
 #include "Fonts.h"
 #include "Platform.h"
+#include "SlotLabel.h"
 #include "ui_UCopySave.h"
 
 namespace {
@@ -44,10 +45,7 @@ TfrmCopySave::~TfrmCopySave() = default;
 int TfrmCopySave::Execute(TCVsave& document) {
   FSave = &document;
   for (int n = 1; n <= SlotCount; ++n) {
-    const std::string& title = FSave->Partidas[n].Title;
-    if (title.empty()) continue;
-    // Shown as it is: a '&' in a title is no mnemonic marker.
-    const QString caption = QString::number(n) + " - " + QString::fromLatin1(title).replace('&', QStringLiteral("&&"));
+    const QString caption = SlotLabel(n, FSave->Partidas[n].Title);
     fromRows_[static_cast<std::size_t>(n - 1)]->setText(caption);
     toRows_[static_cast<std::size_t>(n - 1)]->setText(caption);
   }

@@ -5,14 +5,14 @@
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 #include "Artwork.h"
 #include "Fonts.h"
@@ -130,7 +130,8 @@ void TfrmPri::CreateCommands() {
   }
 
   // Two menu items carry captions of their own; they mirror their action's
-  // picture and enabled state and run it. Their shortcut text is for show only.
+  // picture, shortcut and enabled state and run it. The shortcut belongs to the
+  // menu only (the action holds the window's), so the two never compete.
   const std::pair<QAction*, QAction*> items[] = {{ui->Salvarcomo1, ui->acSalvComo}, {ui->Sobre1, ui->acSobre}};
   for (auto [item, action] : items) {
     // The menu shows the command's shortcut; the item's name stays free of it.
@@ -320,12 +321,13 @@ void TfrmPri::acSalvarExecute() {
 }
 
 void TfrmPri::acSalvComoExecute() {
-  const QString path = Platform::ChooseSaveFile(this, lastOpenChosen_);
-  if (path.isEmpty()) return;
-  if (!MayWriteOver(LocalPath(path))) return;
+  const QString chosen = Platform::ChooseSaveFile(this, lastOpenChosen_);
+  if (chosen.isEmpty()) return;
+  const std::string path = LocalPath(chosen);
+  if (!MayWriteOver(path)) return;
   Platform::BusyCursor busy;
   StoreSlot();
-  FSave->Save(LocalPath(path));
+  FSave->Save(path);
 }
 
 void TfrmPri::acAjudaExecute() {

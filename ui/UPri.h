@@ -144,7 +144,7 @@ class TfrmPri : public QMainWindow {
   bool FilterFileDrop(QEvent* event);
   static std::optional<QChar> TitleCharacter(char32_t c);
   bool IsCommandShortcut(const QKeyEvent* key) const;
-  void SlotTabsKey(QKeyEvent* key);
+  bool SlotTabsKey(const QKeyEvent* key);
   void KeepFocusedRow();
   bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
   bool FilterDragEvent(TItemList* list, QEvent* event);

@@ -109,27 +109,25 @@ bool TfrmPri::IsCommandShortcut(const QKeyEvent* key) const {
   return false;
 }
 
-void TfrmPri::SlotTabsKey(QKeyEvent* key) {
+bool TfrmPri::SlotTabsKey(const QKeyEvent* key) {
   // The strip stands upright: Up and Down move between slots, as Left and Right do.
+  const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (!upOrDown || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   QTabBar* tabs = ui->tabCtrlPartidas;
   const int step = key->key() == Qt::Key_Up ? -1 : 1;
   const int next = tabs->currentIndex() + step;
   if (next >= 0 && next < tabs->count()) tabs->setCurrentIndex(next);
+  return true;
 }
 
 bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
   bool consumed = false;
   Platform::RunGuarded(this, [&] {
-    const bool plainUpDown = event->type() == QEvent::KeyPress &&
-                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up ||
-                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) &&
-                             (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (event->type() == QEvent::ShortcutOverride && IsCommandShortcut(static_cast<QKeyEvent*>(event))) {
       event->ignore();  // not taken by the field: the shortcut runs
       consumed = true;
-    } else if (watched == ui->tabCtrlPartidas && plainUpDown) {
-      SlotTabsKey(static_cast<QKeyEvent*>(event));
-      consumed = true;
+    } else if (watched == ui->tabCtrlPartidas && event->type() == QEvent::KeyPress) {
+      consumed = SlotTabsKey(static_cast<QKeyEvent*>(event));
     } else if (QLineEdit* edit = NumericEdit(watched)) {
       consumed = FilterNumericEvent(edit, event);
     } else if (watched == ui->edTitulo) {

@@ -12,19 +12,13 @@
 #include "InventoryRules.h"
 #include "Platform.h"
 #include "Roster.h"
+#include "SlotLabel.h"
 #include "UPri.h"
 #include "ui_UPri.h"
 
 using Platform::Guard;
 
 namespace {
-
-// Captions show a title as it is: '&' is no mnemonic marker there.
-QString Literal(QString caption) { return caption.replace('&', QStringLiteral("&&")); }
-
-QString SlotCaption(int number, const std::string& title) {
-  return title.empty() ? QString::number(number) : QString::number(number) + " - " + Literal(QString::fromLatin1(title));
-}
 
 // Titles are 8-bit text. A character that has no 8-bit code (only pasting
 // brings one) is written as one blank cell, like every other unknown
@@ -56,7 +50,7 @@ void TfrmPri::ConnectSlotView() {
 }
 
 void TfrmPri::ShowSlot() {
-  for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotCaption(n, FSave->Partidas[n].Title));
+  for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotLabel(n, FSave->Partidas[n].Title));
   TPartida& slot = FSave->Partidas[FSlot];
   ui->edGaldors->setText(QString::number(slot.Galdors));
   ui->edTitulo->setText(QString::fromLatin1(slot.Title));
@@ -112,7 +106,7 @@ std::optional<QChar> TfrmPri::TitleCharacter(char32_t c) {
 
 void TfrmPri::edTituloExit() {
   if (FSlot < 1) return;
-  ui->tabCtrlPartidas->setTabText(FSlot - 1, SlotCaption(FSlot, TitleBytes(ui->edTitulo->text())));
+  ui->tabCtrlPartidas->setTabText(FSlot - 1, SlotLabel(FSlot, TitleBytes(ui->edTitulo->text())));
 }
 
 // ---- Characters -----------------------------------------------------------
