@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "AppStyle.h"
 #include "Artwork.h"
 #include "CommandLine.h"
 #include "Platform.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   const TCommandLine line = ParseCommandLine(QApplication::arguments(), false);
   if (Finish(line)) return line.exitCode;
 
+  QApplication::setStyle(new TAppStyle);
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");

@@ -6,6 +6,10 @@
 
 namespace Artwork {
 
+// A picture by its name under ui/art, without ".svg" ("about/logo"), at 1x
+// and 2x; a null icon when there is no such picture.
+QIcon Picture(const QString& name);
+
 // The 24 x 24 portrait list: 0 village (General), 1 flask and sword (Items),
 // 2..5 Vela, Kiri, Bram, Zolt in colour, 6..9 the same four in gray.
 inline constexpr int PortraitCount = 10;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "Artwork.h"
+
 TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
@@ -14,8 +16,8 @@ TItemList::TItemList(QWidget* parent) : QListWidget(parent) {
 }
 
 QPixmap TItemList::CursorPixmap(DragCursorKind kind) {
-  const QString name = kind == DragCursorKind::SingleItem ? ":/cursors/drag-one.png" : ":/cursors/drag-many.png";
-  return QIcon(name).pixmap(QSize(32, 32));
+  const QString name = kind == DragCursorKind::SingleItem ? "cursors/drag-one" : "cursors/drag-many";
+  return Artwork::Picture(name).pixmap(QSize(32, 32));
 }
 
 QList<int> TItemList::SelectedRows() const {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Artwork.h"
 #include "Fonts.h"
 #include "Platform.h"
 #include "UPri.h"
@@ -18,10 +19,10 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 // Pictures size themselves to their image.
-void ShowPicture(QLabel* picture, const QString& resource) {
+void ShowPicture(QLabel* picture, const QString& name) {
   const QSize size = picture->size();
   const qreal ratio = picture->devicePixelRatioF();
-  QPixmap pixmap = QIcon(resource).pixmap(size, ratio);
+  QPixmap pixmap = Artwork::Picture(name).pixmap(size, ratio);
   pixmap.setDevicePixelRatio(ratio);
   picture->setPixmap(pixmap);
   picture->resize(pixmap.deviceIndependentSize().toSize());
@@ -49,10 +50,10 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ui->Label6->setText("e-mail: " + TfrmPri::ContactAddress);
   SetColour(ui->Label1, QPalette::WindowText, yellow);
 
-  ShowPicture(ui->imgVela, ":/about/vela.png");
-  ShowPicture(ui->imgCV, ":/about/title.png");
-  ShowPicture(ui->imgSE, ":/about/subtitle.png");
-  ShowPicture(ui->imgLogo, ":/about/logo.png");
+  ShowPicture(ui->imgVela, "about/vela");
+  ShowPicture(ui->imgCV, "about/title");
+  ShowPicture(ui->imgSE, "about/subtitle");
+  ShowPicture(ui->imgLogo, "about/logo");
 
   ui->Label6->setFocusPolicy(Qt::StrongFocus);
   ui->Label6->setAccessibleName("Send an e-mail to " + TfrmPri::ContactAddress);

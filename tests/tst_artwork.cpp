@@ -1,0 +1,146 @@
+// The pictures built into the program and the application style's deferred
+// pictures.
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QtTest>
+
+#include "AppStyle.h"
+#include "Artwork.h"
+
+namespace {
+
+QImage Pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+}  // namespace
+
+class ArtworkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void picturesComeAtBothScales_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (int i = 0; i < 6; ++i) QTest::newRow(qPrintable(QString("portrait %1").arg(i))) << QString("portraits/%1").arg(i) << QSize(24, 24);
+    for (int i = 0; i < Artwork::ToolbarImageCount; ++i) {
+      QTest::newRow(qPrintable(QString("toolbar %1").arg(i))) << QString("toolbar/%1").arg(i) << QSize(16, 16);
+    }
+    for (const char* arrow : {"left", "right", "up", "down", "left-disabled", "down-disabled"}) {
+      QTest::newRow(arrow) << QString("arrows/%1").arg(arrow) << QSize(16, 16);
+    }
+    QTest::newRow("drag cursor") << "cursors/drag-one" << QSize(32, 32);
+    QTest::newRow("About logo") << "about/logo" << QSize();
+    QTest::newRow("About title") << "about/title" << QSize();
+  }
+  // Each picture has a 1x and a 2x image of twice the pixels, so a 2x screen
+  // gets a drawing made for it instead of an enlarged one.
+  void picturesComeAtBothScales() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QIcon icon = Artwork::Picture(name);
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), 2);
+    const QSize one = sizes[0].width() < sizes[1].width() ? sizes[0] : sizes[1];
+    const QSize two = sizes[0].width() < sizes[1].width() ? sizes[1] : sizes[0];
+    if (size.isValid()) QCOMPARE(one, size);
+    QCOMPARE(two, one * 2);
+    const QPixmap sharp = icon.pixmap(one, 2.0);
+    QCOMPARE(sharp.size(), one * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    // Not a blank rectangle: something is drawn, and not everywhere alike.
+    const QImage image = Pixels(sharp);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    }
+    QVERIFY(colours.size() > 2);
+  }
+
+  void unknownPictureIsNull() { QVERIFY(Artwork::Picture("portraits/no-such").isNull()); }
+
+  void arrowsHaveTheirOwnDisabledPicture() {
+    const QIcon icon = Artwork::ArrowIcon(Artwork::Arrow::Left);
+    QCOMPARE(Pixels(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)), Pixels(Artwork::Picture("arrows/left-disabled").pixmap(QSize(16, 16), 1.0)));
+    QVERIFY(Pixels(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)) != Pixels(icon.pixmap(QSize(16, 16), 1.0)));
+  }
+
+  void windowIconHasTheSizesWindowManagersAskFor() {
+    const QList<QSize> sizes = Artwork::WindowIcon().availableSizes();
+    for (int side : {16, 32, 48, 64}) QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+  }
+
+  void grayPortraitIsTheColourOneWithoutColour_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+  }
+  void grayPortraitIsTheColourOneWithoutColour() {
+    QFETCH(qreal, ratio);
+    for (int who = 0; who < 4; ++who) {
+      const QImage colour = Pixels(Artwork::PortraitPixmap(2 + who, ratio)).convertToFormat(QImage::Format_ARGB32);
+      const QImage gray = Pixels(Artwork::PortraitPixmap(6 + who, ratio)).convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(gray.size(), QSize(24, 24) * ratio);
+      QCOMPARE(colour.size(), gray.size());
+      bool coloured = false;
+      for (int y = 0; y < gray.height(); ++y) {
+        for (int x = 0; x < gray.width(); ++x) {
+          const QRgb g = gray.pixel(x, y), c = colour.pixel(x, y);
+          QCOMPARE(qAlpha(g), qAlpha(c));
+          if (qAlpha(g) == 255) {
+            QCOMPARE(qRed(g), qGreen(g));
+            QCOMPARE(qGreen(g), qBlue(g));
+            QCOMPARE(qRed(g), qGray(c));
+          }
+          coloured = coloured || qRed(c) != qBlue(c);
+        }
+      }
+      QVERIFY(coloured);
+    }
+  }
+
+  void overflowPicturesAreTheStylesOwn_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+    QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("another picture") << int(QStyle::SP_DialogOkButton) << Qt::LeftToRight;
+  }
+  // The overflow buttons' pictures are fetched late, and are the same.
+  void overflowPicturesAreTheStylesOwn() {
+    QFETCH(int, which);
+    QFETCH(Qt::LayoutDirection, direction);
+    const auto picture = static_cast<QStyle::StandardPixmap>(which);
+    TAppStyle style(QStyleFactory::create("Fusion"));
+    QStyleOption option;
+    option.direction = direction;
+    QIcon deferred;
+    QIcon own;
+    {
+      // The option is a temporary in the bars' code: the icon must not keep it.
+      QStyleOption passing = option;
+      deferred = style.standardIcon(picture, &passing);
+      own = style.baseStyle()->standardIcon(picture, &passing);
+    }
+    QVERIFY(!deferred.isNull());
+    for (qreal ratio : {1.0, 2.0}) {
+      QCOMPARE(Pixels(deferred.pixmap(QSize(16, 16), ratio)), Pixels(own.pixmap(QSize(16, 16), ratio)));
+      QCOMPARE(Pixels(deferred.pixmap(QSize(16, 16), ratio, QIcon::Disabled)), Pixels(own.pixmap(QSize(16, 16), ratio, QIcon::Disabled)));
+    }
+    QImage painted(16, 16, QImage::Format_ARGB32_Premultiplied), expected = painted;
+    painted.fill(Qt::transparent);
+    expected.fill(Qt::transparent);
+    {
+      QPainter a(&painted), b(&expected);
+      deferred.paint(&a, painted.rect());
+      own.paint(&b, expected.rect());
+    }
+    QCOMPARE(painted, expected);
+  }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "tst_artwork.moc"
