@@ -27,6 +27,8 @@ class WindowFixture {
     window = std::make_unique<TfrmPri>();
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qWarning("window did not become active");
+    // The hidden pages are built right after the first frame.
+    if (!QTest::qWaitFor([this] { return window->PagesBuilt(); })) qFatal("the pages were not built after the first frame");
   }
   ~WindowFixture() {
     window.reset();

@@ -18,6 +18,11 @@
 #include "Fonts.h"
 #include "Platform.h"
 #include "ui_UPri.h"
+#include "ui_UPriBram.h"
+#include "ui_UPriItems.h"
+#include "ui_UPriKiri.h"
+#include "ui_UPriVela.h"
+#include "ui_UPriZolt.h"
 
 using Platform::Guard;
 
@@ -58,43 +63,110 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   // desktop's font.
   for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font());
 
-  characters_ = {{
-      {ui->cbVEVivo, ui->edVEEne, ui->edVEMag, ui->edVEAta, ui->edVEDef, ui->edVEEsp, ui->edVEMaxEne, ui->edVENiv,
-       ui->edVEMaxMag, ui->cbxVEArma, ui->cbxVEArmadura, ui->cbxVEEscudo, ui->tbVEMagBat, ui->tbVEMagMap,
-       ui->lbVENomeMagBat, ui->lbVENomeMagMap, ui->tabVela},
-      {ui->cbKIVivo, ui->edKIEne, ui->edKIMag, ui->edKIAta, ui->edKIDef, ui->edKIEsp, ui->edKIMaxEne, ui->edKINiv,
-       ui->edKIMaxMag, ui->cbxKIArma, ui->cbxKIArmadura, ui->cbxKIEscudo, ui->tbKIMagBat, ui->tbKIMagMap,
-       ui->lbKINomeMagBat, ui->lbKINomeMagMap, ui->tabKiri},
-      {ui->cbBRVivo, ui->edBREne, ui->edBRMag, ui->edBRAta, ui->edBRDef, ui->edBREsp, ui->edBRMaxEne, ui->edBRNiv,
-       ui->edBRMaxMag, ui->cbxBRArma, ui->cbxBRArmadura, ui->cbxBREscudo, nullptr, nullptr, nullptr, nullptr,
-       ui->tabBram},
-      {ui->cbZOVivo, ui->edZOEne, ui->edZOMag, ui->edZOAta, ui->edZODef, ui->edZOEsp, ui->edZOMaxEne, ui->edZONiv,
-       ui->edZOMaxMag, ui->cbxZOArma, ui->cbxZOArmadura, ui->cbxZOEscudo, ui->tbZOMagBat, ui->tbZOMagMap,
-       ui->lbZONomeMagBat, ui->lbZONomeMagMap, ui->tabZolt},
-  }};
-
   CreateCommands();
   ConnectSlotView();
-  ConnectCharacters();
-  ConnectInventory();
-  ConnectNumericEdits();
+  ConnectNumericEdits({}, {ui->edGaldors});
   FormCreate();
 
-  // Files dropped anywhere on the window open; the fields take no dropped
-  // text, which would get past their key filters.
+  // Files dropped anywhere on the window open.
   setAcceptDrops(true);
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
-
-  // Command shortcuts win over the fields' own keys; the slot strip takes Up and Down.
-  for (QWidget* widget : findChildren<QWidget*>()) {
-    if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
-  }
-
+  PrepareControls(this);
   ui->ToolBarPri->installEventFilter(this);
   CoolBarPriResize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+// The fields take no dropped text, which would get past their key filters;
+// command shortcuts win over the fields' own keys, and the slot strip takes
+// Up and Down.
+void TfrmPri::PrepareControls(QWidget* root) {
+  for (QLineEdit* edit : root->findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
+  }
+}
+
+namespace {
+const QEvent::Type BuildPagesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+// Building the five hidden pages took a quarter of the time to the first
+// frame. They are built once the first frame has been handed to the window
+// system: the request is posted at low priority from that paint, so it runs
+// after it, before the user can have reached a hidden page.
+bool TfrmPri::event(QEvent* event) {
+  if (event->type() == BuildPagesEvent) {
+    Platform::RunGuarded(this, [this] { BuildPages(); });
+    return true;
+  }
+  if (event->type() == QEvent::Paint && !pagesPosted_ && !PagesBuilt()) {
+    pagesPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(BuildPagesEvent), Qt::LowEventPriority);
+  }
+  return QMainWindow::event(event);
+}
+
+namespace {
+
+// Children made inside a widget that is already shown stay hidden until they
+// are shown one by one; a page built while it is the current one is hidden
+// for the moment, so that its controls show with it.
+template <class Form>
+void SetUpPage(Form& form, QWidget* page) {
+  const bool shown = page->isVisible();
+  if (shown) page->hide();
+  form.setupUi(page);
+  if (shown) page->show();
+}
+
+}  // namespace
+
+void TfrmPri::BuildPages() {
+  if (PagesBuilt()) return;
+  auto items = std::make_unique<Ui::TItemsPage>();
+  SetUpPage(*items, ui->tabItens);
+  items_ = std::move(items);
+  BuildCharacterPages();
+  ConnectCharacters();
+  ConnectInventory();
+  QList<QLineEdit*> bytes;
+  QList<QLineEdit*> words;
+  for (const TCharacterControls& who : characters_) {
+    bytes << who.energy << who.maxEnergy << who.magic << who.maxMagic << who.level << who.attack << who.defense;
+    words << who.experience;
+  }
+  ConnectNumericEdits(bytes, words);
+  FillCatalogueLists();
+  for (QWidget* page : {ui->tabItens, ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt}) PrepareControls(page);
+  EnablePages(FOpened);
+  LoadArrowsWhenShown();
+}
+
+void TfrmPri::BuildCharacterPages() {
+  Ui::TVelaPage vela;
+  Ui::TKiriPage kiri;
+  Ui::TBramPage bram;
+  Ui::TZoltPage zolt;
+  SetUpPage(vela, ui->tabVela);
+  SetUpPage(kiri, ui->tabKiri);
+  SetUpPage(bram, ui->tabBram);
+  SetUpPage(zolt, ui->tabZolt);
+  characters_ = {{
+      {vela.cbVEVivo, vela.edVEEne, vela.edVEMag, vela.edVEAta, vela.edVEDef, vela.edVEEsp, vela.edVEMaxEne,
+       vela.edVENiv, vela.edVEMaxMag, vela.cbxVEArma, vela.cbxVEArmadura, vela.cbxVEEscudo, vela.tbVEMagBat,
+       vela.tbVEMagMap, vela.lbVENomeMagBat, vela.lbVENomeMagMap, ui->tabVela},
+      {kiri.cbKIVivo, kiri.edKIEne, kiri.edKIMag, kiri.edKIAta, kiri.edKIDef, kiri.edKIEsp, kiri.edKIMaxEne,
+       kiri.edKINiv, kiri.edKIMaxMag, kiri.cbxKIArma, kiri.cbxKIArmadura, kiri.cbxKIEscudo, kiri.tbKIMagBat,
+       kiri.tbKIMagMap, kiri.lbKINomeMagBat, kiri.lbKINomeMagMap, ui->tabKiri},
+      {bram.cbBRVivo, bram.edBREne, bram.edBRMag, bram.edBRAta, bram.edBRDef, bram.edBREsp, bram.edBRMaxEne,
+       bram.edBRNiv, bram.edBRMaxMag, bram.cbxBRArma, bram.cbxBRArmadura, bram.cbxBREscudo, nullptr, nullptr,
+       nullptr, nullptr, ui->tabBram},
+      {zolt.cbZOVivo, zolt.edZOEne, zolt.edZOMag, zolt.edZOAta, zolt.edZODef, zolt.edZOEsp, zolt.edZOMaxEne,
+       zolt.edZONiv, zolt.edZOMaxMag, zolt.cbxZOArma, zolt.cbxZOArmadura, zolt.cbxZOEscudo, zolt.tbZOMagBat,
+       zolt.tbZOMagMap, zolt.lbZONomeMagBat, zolt.lbZONomeMagMap, ui->tabZolt},
+  }};
 }
 
 // Freeing the document with the window (FormDestroy) is the unique_ptr's job.
@@ -106,7 +178,6 @@ void TfrmPri::FormCreate() {
   ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
   FSave = std::make_unique<TCVsave>();
   LayoutRoster(3);
-  FillCatalogueLists();
 }
 
 void TfrmPri::CreateCommands() {
@@ -157,9 +228,14 @@ void TfrmPri::EnableEditing(bool enabled) {
   }
   DrawRosterPictures(enabled);
   for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO}) widget->setEnabled(enabled);
+  if (PagesBuilt()) EnablePages(enabled);
+}
+
+void TfrmPri::EnablePages(bool enabled) {
   for (QWidget* widget : std::initializer_list<QWidget*>{
-           ui->lbItensDisponiveis, ui->lbItensPossuidos, ui->lbxItemsTem, ui->lbxItemsTodos, ui->btnAdd, ui->btnDel,
-           ui->btnMcima, ui->btnMbaixo, ui->lbItemCount, ui->lbItemSelCont}) {
+           items_->lbItensDisponiveis, items_->lbItensPossuidos, items_->lbxItemsTem, items_->lbxItemsTodos,
+           items_->btnAdd, items_->btnDel, items_->btnMcima, items_->btnMbaixo, items_->lbItemCount,
+           items_->lbItemSelCont}) {
     widget->setEnabled(enabled);
   }
   // Every control of the four character pages; the pages stay selectable.

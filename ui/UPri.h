@@ -20,6 +20,7 @@
 
 namespace Ui {
 class TfrmPri;
+class TItemsPage;
 }
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,13 @@ class TfrmPri : public QMainWindow {
  public:
   explicit TfrmPri(QWidget* parent = nullptr);
   ~TfrmPri() override;
+
+  // The pages not shown at start (Items and the four characters) are built
+  // once, right after the window's first frame, or earlier when something
+  // needs them (an Open, a page change). Showing the window does not wait
+  // for them.
+  void BuildPages();
+  bool PagesBuilt() const { return items_ != nullptr; }
 
   // Read access for the dialogs and the tests.
   TCVsave& Document() { return *FSave; }
@@ -104,6 +112,7 @@ class TfrmPri : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -129,10 +138,13 @@ class TfrmPri : public QMainWindow {
 
   void FormCreate();
   void CreateCommands();
+  void PrepareControls(QWidget* root);
+  void BuildCharacterPages();
+  void EnablePages(bool enabled);
   void ConnectSlotView();
   void ConnectCharacters();
   void ConnectInventory();
-  void ConnectNumericEdits();
+  void ConnectNumericEdits(const QList<QLineEdit*>& bytes, const QList<QLineEdit*>& words);
   void FillCatalogueLists();
   void LayoutRoster(int position);
   void LayoutRosterLabel(QLabel* label, int pictureLeft);
@@ -146,6 +158,7 @@ class TfrmPri : public QMainWindow {
   bool IsCommandShortcut(const QKeyEvent* key) const;
   bool SlotTabsKey(const QKeyEvent* key);
   void KeepFocusedRow();
+  void LoadArrowsWhenShown();
   bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
   bool FilterDragEvent(TItemList* list, QEvent* event);
   void MoveSelectedRows(int step);
@@ -153,6 +166,8 @@ class TfrmPri : public QMainWindow {
   QLineEdit* NumericEdit(QObject* object) const;
 
   std::unique_ptr<Ui::TfrmPri> ui;
+  std::unique_ptr<Ui::TItemsPage> items_;  // null until the pages are built
+  bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;
   bool FOpened = false;

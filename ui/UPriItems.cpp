@@ -13,52 +13,54 @@
 #include "Platform.h"
 #include "UPri.h"
 #include "ui_UPri.h"
+#include "ui_UPriItems.h"
 
 using Platform::Guard;
 
 void TfrmPri::ConnectInventory() {
-  // The arrows are loaded when the Items page is first shown, not at start.
-  connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, [this](int) {
-    if (ui->PgCtrlPri->currentWidget() != ui->tabItens || !ui->btnAdd->icon().isNull()) return;
-    ui->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
-    ui->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
-    ui->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
-    ui->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
-  });
-  connect(ui->btnAdd, &QToolButton::clicked, this, Guard(this, [this] { btnAddClick(); }));
-  connect(ui->btnDel, &QToolButton::clicked, this, Guard(this, [this] { btnDelClick(); }));
-  connect(ui->btnMcima, &QToolButton::clicked, this, Guard(this, [this] { btnMcimaClick(); }));
-  connect(ui->btnMbaixo, &QToolButton::clicked, this, Guard(this, [this] { btnMbaixoClick(); }));
+  connect(items_->btnAdd, &QToolButton::clicked, this, Guard(this, [this] { btnAddClick(); }));
+  connect(items_->btnDel, &QToolButton::clicked, this, Guard(this, [this] { btnDelClick(); }));
+  connect(items_->btnMcima, &QToolButton::clicked, this, Guard(this, [this] { btnMcimaClick(); }));
+  connect(items_->btnMbaixo, &QToolButton::clicked, this, Guard(this, [this] { btnMbaixoClick(); }));
   // The program never changes the catalogue list's selection after creation,
   // so every selection change is the user's.
-  connect(ui->lbxItemsTodos, &QListWidget::itemSelectionChanged, this, Guard(this, [this] { lbxItemsTodosClick(); }));
-  ui->lbxItemsTem->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTemStartDrag(); }); };
-  ui->lbxItemsTodos->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTodosStartDrag(); }); };
-  ui->lbxItemsTem->installEventFilter(this);
-  ui->lbxItemsTem->viewport()->installEventFilter(this);
-  ui->lbxItemsTodos->viewport()->installEventFilter(this);
+  connect(items_->lbxItemsTodos, &QListWidget::itemSelectionChanged, this, Guard(this, [this] { lbxItemsTodosClick(); }));
+  items_->lbxItemsTem->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTemStartDrag(); }); };
+  items_->lbxItemsTodos->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTodosStartDrag(); }); };
+  items_->lbxItemsTem->installEventFilter(this);
+  items_->lbxItemsTem->viewport()->installEventFilter(this);
+  items_->lbxItemsTodos->viewport()->installEventFilter(this);
+}
+
+// The arrows are loaded when the Items page is first shown, not at start.
+void TfrmPri::LoadArrowsWhenShown() {
+  if (ui->PgCtrlPri->currentWidget() != ui->tabItens || !items_->btnAdd->icon().isNull()) return;
+  items_->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
+  items_->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
+  items_->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
+  items_->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
 }
 
 // A list with rows always has a focused row: the first one until the user
 // moves the focus mark. Add inserts after it and Delete selects at it, so
 // they must not depend on whether the user has clicked into the list yet.
 void TfrmPri::KeepFocusedRow() {
-  TItemList* owned = ui->lbxItemsTem;
+  TItemList* owned = items_->lbxItemsTem;
   if (owned->count() > 0 && owned->currentRow() < 0) owned->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void TfrmPri::WriteCount(const QString& caption) {
-  if (!caption.isNull()) ui->lbItemCount->setText(caption);
+  if (!caption.isNull()) items_->lbItemCount->setText(caption);
 }
 
 void TfrmPri::InsertSelectedItems(int position) {
-  TItemList* owned = ui->lbxItemsTem;
-  const QList<QListWidgetItem*> chosen = ui->lbxItemsTodos->selectedItems();
+  TItemList* owned = items_->lbxItemsTem;
+  const QList<QListWidgetItem*> chosen = items_->lbxItemsTodos->selectedItems();
   if (!Inventory::Fits(owned->count(), static_cast<int>(chosen.size()))) return;  // refused: nothing changes
   owned->clearSelection();
   // In the catalogue list's own (sorted) order, whatever order they were picked in.
-  for (int row = 0; row < ui->lbxItemsTodos->count(); ++row) {
-    QListWidgetItem* item = ui->lbxItemsTodos->item(row);
+  for (int row = 0; row < items_->lbxItemsTodos->count(); ++row) {
+    QListWidgetItem* item = items_->lbxItemsTodos->item(row);
     if (!item->isSelected()) continue;
     owned->insertItem(position, item->text());
     owned->item(position)->setSelected(true);
@@ -69,7 +71,7 @@ void TfrmPri::InsertSelectedItems(int position) {
 }
 
 void TfrmPri::DeleteSelectedItems() {
-  TItemList* owned = ui->lbxItemsTem;
+  TItemList* owned = items_->lbxItemsTem;
   for (int row = owned->count() - 1; row >= 0; --row) {
     if (owned->item(row)->isSelected()) delete owned->takeItem(row);
   }
@@ -79,12 +81,12 @@ void TfrmPri::DeleteSelectedItems() {
 }
 
 void TfrmPri::btnAddClick() {
-  TItemList* owned = ui->lbxItemsTem;
+  TItemList* owned = items_->lbxItemsTem;
   InsertSelectedItems(owned->count() > 0 ? owned->currentRow() + 1 : 0);
 }
 
 void TfrmPri::btnDelClick() {
-  TItemList* owned = ui->lbxItemsTem;
+  TItemList* owned = items_->lbxItemsTem;
   int focused = owned->currentRow();
   DeleteSelectedItems();
   focused = std::min(focused, owned->count() - 1);
@@ -92,7 +94,7 @@ void TfrmPri::btnDelClick() {
 }
 
 void TfrmPri::MoveSelectedRows(int step) {
-  TItemList* owned = ui->lbxItemsTem;
+  TItemList* owned = items_->lbxItemsTem;
   const QList<int> selected = owned->SelectedRows();
   const int edge = step < 0 ? 0 : owned->count() - 1;
   if (selected.isEmpty() || selected.contains(edge)) return;
@@ -112,20 +114,20 @@ void TfrmPri::btnMcimaClick() { MoveSelectedRows(-1); }
 void TfrmPri::btnMbaixoClick() { MoveSelectedRows(+1); }
 
 bool TfrmPri::lbxItemsTemDragOver(QObject* source) {
-  return source == ui->lbxItemsTodos &&
-         Inventory::Fits(ui->lbxItemsTem->count(), static_cast<int>(ui->lbxItemsTodos->selectedItems().size()));
+  return source == items_->lbxItemsTodos &&
+         Inventory::Fits(items_->lbxItemsTem->count(), static_cast<int>(items_->lbxItemsTodos->selectedItems().size()));
 }
 
 void TfrmPri::lbxItemsTemDragDrop(QObject* source, const QPoint& point) {
-  if (source != ui->lbxItemsTodos) return;
-  TItemList* owned = ui->lbxItemsTem;
+  if (source != items_->lbxItemsTodos) return;
+  TItemList* owned = items_->lbxItemsTem;
   InsertSelectedItems(Inventory::DropPosition(owned->indexAt(point).row(), owned->count()));
 }
 
-bool TfrmPri::lbxItemsTodosDragOver(QObject* source) { return source == ui->lbxItemsTem; }
+bool TfrmPri::lbxItemsTodosDragOver(QObject* source) { return source == items_->lbxItemsTem; }
 
 void TfrmPri::lbxItemsTodosDragDrop(QObject* source) {
-  if (source == ui->lbxItemsTem) DeleteSelectedItems();
+  if (source == items_->lbxItemsTem) DeleteSelectedItems();
 }
 
 namespace {
@@ -135,15 +137,15 @@ TItemList::DragCursorKind CursorFor(const TItemList* list) {
 }
 }  // namespace
 
-void TfrmPri::lbxItemsTemStartDrag() { ui->lbxItemsTem->SetDragCursor(CursorFor(ui->lbxItemsTem)); }
-void TfrmPri::lbxItemsTodosStartDrag() { ui->lbxItemsTodos->SetDragCursor(CursorFor(ui->lbxItemsTodos)); }
+void TfrmPri::lbxItemsTemStartDrag() { items_->lbxItemsTem->SetDragCursor(CursorFor(items_->lbxItemsTem)); }
+void TfrmPri::lbxItemsTodosStartDrag() { items_->lbxItemsTodos->SetDragCursor(CursorFor(items_->lbxItemsTodos)); }
 
 void TfrmPri::lbxItemsTemKeyUp(int key) {
   if (key == Qt::Key_Delete) DeleteSelectedItems();
 }
 
 void TfrmPri::lbxItemsTodosClick() {
-  ui->lbItemSelCont->setText(Inventory::SelectionCaption(static_cast<int>(ui->lbxItemsTodos->selectedItems().size())));
+  items_->lbItemSelCont->setText(Inventory::SelectionCaption(static_cast<int>(items_->lbxItemsTodos->selectedItems().size())));
 }
 
 bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
@@ -156,7 +158,7 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
+      const bool accepted = list == items_->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
       if (accepted) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -167,7 +169,7 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      if (list == ui->lbxItemsTem) {
+      if (list == items_->lbxItemsTem) {
         lbxItemsTemDragDrop(TItemList::DragSource(), drop->position().toPoint());
       } else {
         lbxItemsTodosDragDrop(TItemList::DragSource());

@@ -14,6 +14,7 @@
 #include "TypedText.h"
 #include "UPri.h"
 #include "ui_UPri.h"
+#include "ui_UPriItems.h"
 
 using Platform::Guard;
 
@@ -40,18 +41,14 @@ bool LeavesField(const QFocusEvent* event) {
 
 }  // namespace
 
-void TfrmPri::ConnectNumericEdits() {
-  byteEdits_.clear();
-  wordEdits_ = {ui->edGaldors};
-  for (const TCharacterControls& who : characters_) {
-    byteEdits_ << who.energy << who.maxEnergy << who.magic << who.maxMagic << who.level << who.attack << who.defense;
-    wordEdits_ << who.experience;
-  }
-  for (QLineEdit* edit : byteEdits_) {
+void TfrmPri::ConnectNumericEdits(const QList<QLineEdit*>& bytes, const QList<QLineEdit*>& words) {
+  byteEdits_ << bytes;
+  wordEdits_ << words;
+  for (QLineEdit* edit : bytes) {
     connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditByteChange(edit); }));
     edit->installEventFilter(this);
   }
-  for (QLineEdit* edit : wordEdits_) {
+  for (QLineEdit* edit : words) {
     connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditWordChange(edit); }));
     edit->installEventFilter(this);
   }
@@ -133,13 +130,15 @@ bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui->edTitulo) {
       consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
       if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
-    } else if (watched == ui->lbxItemsTem && event->type() == QEvent::KeyRelease) {
+    } else if (!PagesBuilt()) {
+      // The inventory lists do not exist yet.
+    } else if (watched == items_->lbxItemsTem && event->type() == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (!key->isAutoRepeat()) lbxItemsTemKeyUp(key->key());
-    } else if (watched == ui->lbxItemsTem->viewport()) {
-      consumed = FilterDragEvent(ui->lbxItemsTem, event);
-    } else if (watched == ui->lbxItemsTodos->viewport()) {
-      consumed = FilterDragEvent(ui->lbxItemsTodos, event);
+    } else if (watched == items_->lbxItemsTem->viewport()) {
+      consumed = FilterDragEvent(items_->lbxItemsTem, event);
+    } else if (watched == items_->lbxItemsTodos->viewport()) {
+      consumed = FilterDragEvent(items_->lbxItemsTodos, event);
     } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
       CoolBarPriResize();
     }

@@ -15,6 +15,7 @@
 #include "SlotLabel.h"
 #include "UPri.h"
 #include "ui_UPri.h"
+#include "ui_UPriItems.h"
 
 using Platform::Guard;
 
@@ -47,18 +48,23 @@ void TfrmPri::ConnectSlotView() {
   connect(ui->tabCtrlPartidas, &QTabBar::currentChanged, this, Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
   ui->edTitulo->installEventFilter(this);
   connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(this, [this](int) { tbrPerPresenteChange(); }));
+  connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, Guard(this, [this](int) {
+    BuildPages();
+    LoadArrowsWhenShown();
+  }));
 }
 
 void TfrmPri::ShowSlot() {
+  BuildPages();
   for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotLabel(n, FSave->Partidas[n].Title));
   TPartida& slot = FSave->Partidas[FSlot];
   ui->edGaldors->setText(QString::number(slot.Galdors));
   ui->edTitulo->setText(QString::fromLatin1(slot.Title));
 
-  ui->lbxItemsTem->clear();
-  for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
+  items_->lbxItemsTem->clear();
+  for (const std::string& name : slot.Items.GetNames()) items_->lbxItemsTem->addItem(QString::fromLatin1(name));
   KeepFocusedRow();
-  WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
+  WriteCount(Inventory::CountCaption(items_->lbxItemsTem->count(), Inventory::Wording::Shown));
 
   ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
   LayoutRoster(ui->tbrPerPresente->value());
@@ -75,7 +81,7 @@ void TfrmPri::StoreSlot() {
   slot.Party = static_cast<std::uint8_t>(ui->tbrPerPresente->value());
   slot.SetSaved(ui->cbSaveExist->isChecked());
   TStringList names;
-  for (int row = 0; row < ui->lbxItemsTem->count(); ++row) names.push_back(ui->lbxItemsTem->item(row)->text().toLatin1().toStdString());
+  for (int row = 0; row < items_->lbxItemsTem->count(); ++row) names.push_back(items_->lbxItemsTem->item(row)->text().toLatin1().toStdString());
   slot.Items.SetNames(names);
   for (int i = 0; i < CharacterCount; ++i) StoreCharacter(i);
 }
@@ -122,9 +128,9 @@ void TfrmPri::ConnectCharacters() {
 
 void TfrmPri::FillCatalogueLists() {
   {
-    const QSignalBlocker blocker(ui->lbxItemsTodos);
-    for (std::string_view name : ItemNames) ui->lbxItemsTodos->addItem(CatalogueName(name));
-    ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    const QSignalBlocker blocker(items_->lbxItemsTodos);
+    for (std::string_view name : ItemNames) items_->lbxItemsTodos->addItem(CatalogueName(name));
+    items_->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   }
   const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
       {WeaponCodes, &TCharacterControls::weapon}, {ArmourCodes, &TCharacterControls::armour}, {ShieldCodes, &TCharacterControls::shield}};
