@@ -56,6 +56,82 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Document().FileName.empty());
   }
 
+  // The pages not shown at start are built once the first frame is out,
+  // without being asked for, and complete: lists filled, controls disabled
+  // like the rest of the window.
+  void hiddenPagesAreBuiltAfterTheFirstFrame() {
+    Platform::Script::Start();
+    {
+      TfrmPri window;
+      QVERIFY(!window.PagesBuilt());
+      QVERIFY(window.findChild<QLineEdit*>("edVEEne") == nullptr);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTRY_VERIFY(window.PagesBuilt());
+      QCOMPARE(window.findChild<QListWidget*>("lbxItemsTodos")->count(), int(ItemNames.size()));
+      QVERIFY(window.findChild<QComboBox*>("cbxZOEscudo")->count() > 1);
+      for (const char* name : {"lbxItemsTem", "btnAdd", "edVEEne", "cbxKIArma", "edBRNiv", "tbZOMagMap"}) {
+        QVERIFY2(!window.findChild<QWidget*>(name)->isEnabled(), name);
+      }
+    }
+    Platform::Script::Stop();
+  }
+
+  void pageChosenBeforeItIsBuilt_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Items") << "tabItens" << "lbxItemsTodos";
+    QTest::newRow("Vela") << "tabVela" << "edVEEne";
+    QTest::newRow("Kiri") << "tabKiri" << "tbKIMagBat";
+    QTest::newRow("Bram") << "tabBram" << "cbxBRArma";
+    QTest::newRow("Zolt") << "tabZolt" << "lbZONomeMagMap";
+  }
+  // A page chosen before the first frame is built on the spot, and its
+  // controls show with it.
+  void pageChosenBeforeItIsBuilt() {
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    Platform::Script::Start();
+    {
+      TfrmPri window;
+      window.show();
+      auto* pages = window.findChild<QTabWidget*>("PgCtrlPri");
+      pages->setCurrentWidget(window.findChild<QWidget*>(page));
+      QVERIFY(window.PagesBuilt());
+      QWidget* shown = window.findChild<QWidget*>(control);
+      QVERIFY(shown != nullptr);
+      QVERIFY(shown->isVisible());
+      if (page == "tabItens") QVERIFY(!window.findChild<QToolButton*>("btnAdd")->icon().isNull());
+    }
+    Platform::Script::Stop();
+  }
+
+  // Opening a file before the window has shown (the command line does, as
+  // soon as the loop runs) builds the pages and fills them.
+  void openBeforeTheFirstFrame() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.srm");
+    TImage image = Plausible(3);
+    image[Record(1, 0) + 1] = 77;
+    Write(path, image);
+    Platform::Script::Start();
+    {
+      TfrmPri window;
+      window.OpenFileAsChosen(path);
+      QVERIFY(window.IsOpened());
+      QCOMPARE(window.findChild<QLineEdit*>("edVEEne")->text(), QString("77"));
+      QVERIFY(window.findChild<QLineEdit*>("edVEEne")->isEnabled());
+      QVERIFY(window.findChild<QListWidget*>("lbxItemsTodos")->isEnabled());
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QCoreApplication::processEvents();
+      QCOMPARE(window.findChild<QLineEdit*>("edVEEne")->text(), QString("77"));
+      QCOMPARE(window.findChild<QListWidget*>("lbxItemsTodos")->count(), int(ItemNames.size()));
+    }
+    QVERIFY(Platform::Script::Boxes().empty());
+    Platform::Script::Stop();
+  }
+
   void openShowsTheSelectedTabsSlot() {
     WindowFixture f;
     f.ChooseSlot(2);  // before any file: shows an empty slot, stores nothing
