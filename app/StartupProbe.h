@@ -1,9 +1,13 @@
 #pragma once
 // Start-up measurement: with CVSE_STARTUP_PROBE set in the environment, the
 // program prints, once its main window has been painted for the first time,
-// the wall-clock time (CLOCK_REALTIME, in microseconds) and its peak memory
-// (kilobytes), then quits. scripts/startup.sh runs the editor and a minimal
-// Qt window this way, alternately. Without the variable it does nothing.
+//   painted TIME PEAK
+// (wall-clock time, CLOCK_REALTIME, in microseconds, and peak memory in
+// kilobytes), and then, once the work it had queued behind that first frame
+// is done (the editor builds its hidden pages there),
+//   settled PEAK
+// and quits. scripts/startup.sh runs the editor and the minimal windows this
+// way, alternately. Without the variable it does nothing.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,21 +34,38 @@ class TStartupProbe : public QObject {
     // loop comes round again.
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
-      QTimer::singleShot(0, watched, [] {
+      QTimer::singleShot(0, watched, [this] {
         timespec now {};
         clock_gettime(CLOCK_REALTIME, &now);
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000,
-                    usage.ru_maxrss);
+        std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000, PeakKilobytes());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        // Low-priority events run after everything queued before them.
+        QCoreApplication::postEvent(this, new QEvent(SettledEvent()), Qt::LowEventPriority);
       });
     }
     return false;
   }
 
+  bool event(QEvent* event) override {
+    if (event->type() != SettledEvent()) return QObject::event(event);
+    std::printf("settled %ld\n", PeakKilobytes());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+    return true;
+  }
+
  private:
   using QObject::QObject;
+
+  static QEvent::Type SettledEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  static long PeakKilobytes() {
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  }
+
   bool reported_ = false;
 };

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Start-up of the editor against a minimal Qt Widgets window (bench/
-# minimal_window.cpp), on a private Xvfb display: time from starting the
-# process to its window being painted, and peak memory. The two programs run
-# alternately (which one goes first alternates too), ROUNDS times; the
-# medians, minimum and maximum of each and the ratios of the medians are
-# printed.
+# minimal_window.cpp: one QMainWindow with a title), on a private Xvfb
+# display: time from starting the process to its window being painted, and
+# peak memory then. A second floor, the same window at the editor's size
+# showing one line of text (bench/minimal_text_window.cpp), shows what any
+# window with text pays first. The programs run alternately, in an order that
+# rotates every round, ROUNDS times; the medians, minimum and maximum of each
+# and the ratios of the medians are printed, and the editor's peak memory once
+# the work it queued behind its first frame is done.
 #   scripts/startup.sh [ROUNDS] [build-dir]
 set -euo pipefail
 rounds=${1:-15}
 build=${2:-build}
 editor=$build/app/cvsaveeditor
 floor=$build/app/minimal_window
-[ -x "$editor" ] && [ -x "$floor" ] || { echo "build first: make build" >&2; exit 2; }
+text=$build/app/minimal_text_window
+for program in "$editor" "$floor" "$text"; do
+  [ -x "$program" ] || { echo "build first: make build" >&2; exit 2; }
+done
 
 for n in $(seq 150 170); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
 export DISPLAY=:$n
@@ -21,22 +27,25 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb CVSE_STARTUP_PROBE=1
 
-# Prints "microseconds kilobytes" for one start of program.
+# Prints "microseconds kilobytes settled-kilobytes" for one start of program.
 measure() {
-  local start line
+  local start output painted settled
   start=$(date +%s%6N)
-  line=$("$1" 2>/dev/null | grep '^painted ') || { echo "no paint reported by $1" >&2; exit 1; }
-  set -- $line
-  echo "$(( $2 - start )) $3"
+  output=$("$1" 2>/dev/null)
+  painted=$(grep '^painted ' <<<"$output") || { echo "no paint reported by $1" >&2; exit 1; }
+  settled=$(grep '^settled ' <<<"$output") || { echo "no settled memory reported by $1" >&2; exit 1; }
+  set -- $painted $settled
+  echo "$(( $2 - start )) $3 $5"
 }
 
 results=$(mktemp)
 trap 'kill $xvfb 2>/dev/null || true; rm -f "$results"' EXIT
-measure "$floor" >/dev/null; measure "$editor" >/dev/null  # warm the caches for both
+for program in "$floor" "$text" "$editor"; do measure "$program" >/dev/null; done  # warm the caches
+programs=("$floor" "$text" "$editor")
 for round in $(seq 1 "$rounds"); do
-  if (( round % 2 )); then order=("$floor" "$editor"); else order=("$editor" "$floor"); fi
-  for program in "${order[@]}"; do
-    echo "$(basename "$program") $(measure "$program")" >>"$results"
+  for i in 0 1 2; do
+    program=${programs[$(( (round + i) % 3 ))]}
+    echo "$(basename "$program") $round $(measure "$program")" >>"$results"
   done
 done
 
@@ -44,19 +53,27 @@ done
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 def column(name, i):
-    return [float(r[i]) for r in rows if r[0] == name]
+    return [float(r[i]) for r in sorted(rows, key=lambda r: int(r[1])) if r[0] == name]
 def line(label, values, unit, scale):
     v = [x / scale for x in values]
-    return f"{label:<16} median {statistics.median(v):8.1f} {unit}   min {min(v):8.1f}   max {max(v):8.1f}"
-t_floor, t_editor = column("minimal_window", 1), column("cvsaveeditor", 1)
-m_floor, m_editor = column("minimal_window", 2), column("cvsaveeditor", 2)
-print(f"start-up to the first painted window, {sys.argv[2]} alternated rounds")
+    return f"{label:<26} median {statistics.median(v):8.1f} {unit}   min {min(v):8.1f}   max {max(v):8.1f}"
+def ratio(label, editor, floor):
+    per_round = sorted(e / f for e, f in zip(editor, floor))
+    return (f"{label:<26} {statistics.median(editor) / statistics.median(floor):.2f}x"
+            f"   (per round: min {per_round[0]:.2f}x, max {per_round[-1]:.2f}x)")
+t_floor, t_text, t_editor = (column(n, 2) for n in ("minimal_window", "minimal_text_window", "cvsaveeditor"))
+m_floor, m_text, m_editor = (column(n, 3) for n in ("minimal_window", "minimal_text_window", "cvsaveeditor"))
+print(f"start-up to the first painted window, {sys.argv[2]} rounds, alternated")
 print(line("minimal window", t_floor, "ms", 1000))
+print(line("minimal window with text", t_text, "ms", 1000))
 print(line("editor", t_editor, "ms", 1000))
-ratios = sorted(e / f for e, f in zip(t_editor, t_floor))
-print(f"ratio of medians {statistics.median(t_editor) / statistics.median(t_floor):.2f}x"
-      f"   (per round: min {ratios[0]:.2f}x, max {ratios[-1]:.2f}x)")
-print(line("memory, floor", m_floor, "MiB", 1024))
-print(line("memory, editor", m_editor, "MiB", 1024))
-print(f"memory ratio of medians {statistics.median(m_editor) / statistics.median(m_floor):.2f}x")
+print(ratio("editor / minimal window", t_editor, t_floor))
+print(ratio("editor / window with text", t_editor, t_text))
+print("peak memory at the first painted frame")
+print(line("minimal window", m_floor, "MiB", 1024))
+print(line("minimal window with text", m_text, "MiB", 1024))
+print(line("editor", m_editor, "MiB", 1024))
+print(ratio("editor / minimal window", m_editor, m_floor))
+print(ratio("editor / window with text", m_editor, m_text))
+print(line("editor, pages built", column("cvsaveeditor", 4), "MiB", 1024))
 PY
