@@ -20,6 +20,20 @@ bool IsGray(const QLabel* picture) {
   return true;
 }
 
+// Notes whether the window was painted while its hidden pages were not built yet.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(TfrmPri* window) : window_(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !window_->PagesBuilt()) paintedBeforePages = true;
+    return false;
+  }
+  bool paintedBeforePages = false;
+
+ private:
+  TfrmPri* window_;
+};
+
 int Word(const TImage& image, std::size_t offset) { return image[offset] | image[offset + 1] << 8; }
 
 }  // namespace
@@ -65,9 +79,11 @@ class MainWindowTest : public QObject {
       TfrmPri window;
       QVERIFY(!window.PagesBuilt());
       QVERIFY(window.findChild<QLineEdit*>("edVEEne") == nullptr);
+      PaintWatch firstFrame(&window);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       QTRY_VERIFY(window.PagesBuilt());
+      QVERIFY(firstFrame.paintedBeforePages);
       QCOMPARE(window.findChild<QListWidget*>("lbxItemsTodos")->count(), int(ItemNames.size()));
       QVERIFY(window.findChild<QComboBox*>("cbxZOEscudo")->count() > 1);
       for (const char* name : {"lbxItemsTem", "btnAdd", "edVEEne", "cbxKIArma", "edBRNiv", "tbZOMagMap"}) {
