@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   const TCommandLine line = ParseCommandLine(QApplication::arguments(), false);
   if (Finish(line)) return line.exitCode;
 
-  QApplication::setStyle(new TAppStyle);
+  InstallAppStyle();
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");

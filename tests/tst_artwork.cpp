@@ -101,6 +101,22 @@ class ArtworkTest : public QObject {
     }
   }
 
+  // The style the user chose stays under the application's style.
+  void applicationStyleKeepsTheChosenStyle_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Windows") << "windows";
+    QTest::newRow("Fusion") << "fusion";
+  }
+  void applicationStyleKeepsTheChosenStyle() {
+    QFETCH(QString, chosen);
+    QApplication::setStyle(chosen);
+    InstallAppStyle();
+    auto* style = dynamic_cast<TAppStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name(), chosen);
+    QVERIFY(!style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).isNull());
+  }
+
   void overflowPicturesAreTheStylesOwn_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<Qt::LayoutDirection>("direction");

@@ -1,5 +1,6 @@
 #include "AppStyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -53,6 +54,11 @@ class TDeferredIconEngine : public QIconEngine {
 };
 
 }  // namespace
+
+void InstallAppStyle() {
+  const QString chosen = QApplication::style()->name();
+  QApplication::setStyle(chosen.isEmpty() ? new TAppStyle : new TAppStyle(chosen));
+}
 
 QIcon TAppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
   if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {

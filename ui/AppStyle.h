@@ -8,6 +8,10 @@
 
 #include <QProxyStyle>
 
+// Puts TAppStyle in place over the style the application would use (the
+// desktop's, or the one chosen with -style or QT_STYLE_OVERRIDE).
+void InstallAppStyle();
+
 class TAppStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
