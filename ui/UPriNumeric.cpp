@@ -130,6 +130,8 @@ bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui->edTitulo) {
       consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
       if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
+    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      CoolBarPriResize();
     } else if (!PagesBuilt()) {
       // The inventory lists do not exist yet.
     } else if (watched == items_->lbxItemsTem && event->type() == QEvent::KeyRelease) {
@@ -139,8 +141,6 @@ bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
       consumed = FilterDragEvent(items_->lbxItemsTem, event);
     } else if (watched == items_->lbxItemsTodos->viewport()) {
       consumed = FilterDragEvent(items_->lbxItemsTodos, event);
-    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-      CoolBarPriResize();
     }
   });
   return consumed || QMainWindow::eventFilter(watched, event);
