@@ -92,9 +92,9 @@ namespace {
 const QEvent::Type BuildPagesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 }  // namespace
 
-// Building the five hidden pages took a quarter of the time to the first
-// frame. They are built once the first frame has been handed to the window
-// system: the request is posted at low priority from that paint, so it runs
+// Building the five hidden pages before the first frame cost about 8 ms of
+// start-up on the development machine (a seventh of it). They are built once
+// the first frame has been handed to the window system: the request is posted at low priority from that paint, so it runs
 // after it, before the user can have reached a hidden page.
 bool TfrmPri::event(QEvent* event) {
   if (event->type() == BuildPagesEvent) {
