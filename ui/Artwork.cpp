@@ -5,8 +5,6 @@
 #include <QResource>
 #include <QtEndian>
 
-#include <cstring>
-
 namespace Artwork {
 
 // The pictures are raw pixel files made from the SVG drawings when the
