@@ -226,10 +226,21 @@ bool TCVsave::Open(const std::string& path) {
   return true;
 }
 
-void TCVsave::Save(const std::string& path) {
+void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
   if (!CheckImage()) throw std::logic_error("There is no open save file to write");
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].WriteTo(Image);
-  Stamp = WriteFileSafely(path, Image);
+  const auto stillAgreed = [&] {
+    if (options.agreed && !StillAsStamped(path, *options.agreed)) {
+      throw EFileChanged("Another program changed the file \"" + path + "\" while it was being saved");
+    }
+  };
+  TWriteChecks checks;
+  checks.checked = [&] {
+    stillAgreed();
+    if (options.backup) CopyFileReplacing(path, BackupNameOf(path), options.agreed ? &*options.agreed : nullptr);
+  };
+  checks.beforeReplace = [&](std::uint64_t) { stillAgreed(); };
+  Stamp = WriteFileSafely(path, Image, checks);
   FileName = path;
 }
 
@@ -241,11 +252,17 @@ bool TCVsave::IsOwnFile(const std::string& path) const {
   return there.known && own.known && there.device == own.device && there.inode == own.inode;
 }
 
-TDiskState TCVsave::DiskState(const std::string& path) const {
+TDiskState TCVsave::DiskState(const std::string& path, const TFileStamp& base, TFileStamp* now) const {
   if (!IsOwnFile(path)) return TDiskState::Unchanged;
-  const TFileStamp now = StampOf(FileName);
-  if (!now.known) return TDiskState::Missing;
-  if (now.SameMetadata(Stamp)) return TDiskState::Unchanged;
+  if (StillAsStamped(FileName, base)) {
+    if (now != nullptr) *now = base;
+    return base.known ? TDiskState::Unchanged : TDiskState::Missing;
+  }
+  if (!StampOf(FileName).known) {
+    if (now != nullptr) *now = TFileStamp{};
+    return TDiskState::Missing;
+  }
   if (!FilePasses(FileName, MinimumImageSize, SignatureBytes)) return TDiskState::NotASave;
-  return HashFile(FileName) == Stamp.hash ? TDiskState::Unchanged : TDiskState::Changed;
+  if (now != nullptr) *now = StampOf(FileName, true);
+  return TDiskState::Changed;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,6 +140,20 @@ enum class TDiskState {
   NotASave,   // replaced by something that fails the file test
 };
 
+// How a save is written.
+struct TSaveOptions {
+  // Keep the file's previous content in BackupNameOf(path) first, as a new
+  // file. It is made only once the save's own checks have passed, so a
+  // refused save touches no backup.
+  bool backup = false;
+  // The file the user agreed to write over (the document's own file as last
+  // read or written, or as it was when the user was asked). The save stops
+  // with EFileChanged, writing nothing, when the file no longer holds it as
+  // the write begins or right before the new content replaces it. Unset for
+  // a file that is not the document's own (a Save As the user confirmed).
+  std::optional<TFileStamp> agreed;
+};
+
 class TCVsave {
  public:
   // Loads and decodes a file. A file that cannot be read or fails the file test
@@ -147,16 +162,22 @@ class TCVsave {
   bool Open(const std::string& path);
   // Encodes the slots into the image and writes the file safely; FileName
   // takes the path only when the write succeeded.
-  void Save(const std::string& path);
+  void Save(const std::string& path, const TSaveOptions& options = {});
+  static std::string BackupNameOf(const std::string& path) { return path + ".bak"; }
+  // Whether the backup's name fits beside path (names are limited in length).
+  static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, ".bak"); }
   bool CheckImage() const { return CheckImage(Image); }
   static bool CheckImage(const TImage& image);
 
   // Whether path names the document's own file (the same name, or the same
   // file reached through another name).
   bool IsOwnFile(const std::string& path) const;
-  // Looks at the document's own file before it is written over. Unchanged
-  // for any other path.
-  TDiskState DiskState(const std::string& path) const;
+  // Looks at the document's own file before it is written over, against
+  // base (by default the file as last read or written). Unchanged for any
+  // other path. now, when given, receives the file's stamp with its content
+  // hash (unknown when it is missing): what the user agrees to write over.
+  TDiskState DiskState(const std::string& path) const { return DiskState(path, Stamp); }
+  TDiskState DiskState(const std::string& path, const TFileStamp& base, TFileStamp* now = nullptr) const;
 
   TImage Image;
   std::string FileName;

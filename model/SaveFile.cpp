@@ -1,16 +1,24 @@
 #include "SaveFile.h"
 
 #include <fcntl.h>
-#include <pthread.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <random>
 #include <utility>
@@ -81,13 +89,19 @@ std::int64_t ModifiedNs(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 TFileStamp StampFrom(const struct stat& st) {
   TFileStamp stamp;
   stamp.known = true;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::int64_t>(st.st_size);
   stamp.modifiedNs = ModifiedNs(st);
+  stamp.takenNs = NowNs();
   return stamp;
 }
 
@@ -95,6 +109,7 @@ TFileStamp StampFrom(const struct stat& st) {
 std::size_t ReadFully(int fd, std::uint8_t* into, std::size_t count, off_t offset, const std::string& path) {
   std::size_t done = 0;
   while (done < count) {
+    if (!Allowed(FileFaults::Call::Read, path)) Fail(CannotRead, path, errno);
     const ssize_t n = ::pread(fd, into + done, count - done, offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -152,9 +167,8 @@ class MemorySource : public ByteSource {
 class FileSource : public ByteSource {
  public:
   explicit FileSource(const std::string& path) : path_(path) {
-    struct stat st {};
-    fd_.reset(OpenRegular(path, st));
-    size_ = static_cast<std::size_t>(st.st_size);
+    fd_.reset(OpenRegular(path, st_));
+    size_ = static_cast<std::size_t>(st_.st_size);
   }
   std::size_t Size() const override { return size_; }
   std::span<const std::uint8_t> Piece(std::size_t offset, std::span<std::uint8_t> scratch) const override {
@@ -163,21 +177,41 @@ class FileSource : public ByteSource {
     if (got != want) Fail(CannotRead, path_, "the file became shorter while it was copied");
     return scratch.first(got);
   }
+  const struct stat& Stat() const { return st_; }
+  TFileStamp StampNow() const {
+    struct stat now {};
+    if (::fstat(fd_.get(), &now) != 0) Fail(CannotRead, path_, errno);
+    return StampFrom(now);
+  }
 
  private:
   std::string path_;
   FileDescriptor fd_;
+  struct stat st_ {};
   std::size_t size_ = 0;
 };
 
+std::uint64_t HashOfSource(const ByteSource& source) {
+  std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
+  TContentHash hash;
+  for (std::size_t offset = 0; offset < source.Size();) {
+    const auto piece = source.Piece(offset, scratch);
+    hash.Add(piece);
+    offset += piece.size();
+  }
+  return hash.Value();
+}
+
 // Writes the source at offset 0 of fd; highWater receives how far the file may
-// have been changed, also when a write fails midway.
-void WriteSource(int fd, const ByteSource& source, const std::string& path, std::size_t& highWater) {
+// have been changed, also when a write fails midway. The test seam may spoil
+// the bytes of a save, never those of a repair.
+void WriteSource(int fd, const ByteSource& source, const std::string& path, std::size_t& highWater,
+                 bool spoilable = true) {
   std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
   std::vector<std::uint8_t> spoiled;
   for (std::size_t offset = 0; offset < source.Size();) {
     std::span<const std::uint8_t> piece = source.Piece(offset, scratch);
-    if (injector != nullptr) {
+    if (injector != nullptr && spoilable) {
       spoiled.assign(piece.begin(), piece.end());
       injector->Spoil(spoiled);
       piece = spoiled;
@@ -224,6 +258,15 @@ std::uint64_t VerifyContent(int fd, const ByteSource& source, const std::string&
   return hash.Value();
 }
 
+bool Holds(int fd, const ByteSource& source, const std::string& path) {
+  try {
+    VerifyContent(fd, source, path);
+    return true;
+  } catch (const EFileError&) {
+    return false;
+  }
+}
+
 // Follows a chain of symbolic links to the file that is finally written, so
 // that the link itself is kept. A target that does not exist yet is fine.
 fs::path FinalTarget(const fs::path& path) {
@@ -241,7 +284,7 @@ fs::path FinalTarget(const fs::path& path) {
 
 fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
-// A name for the temporary file beside the target. It stays well below the
+// A name for a temporary file beside the target. It stays well below the
 // 255-byte limit of a name whatever the target's name is: at most 48 bytes of
 // it (cut at a character boundary), so every legal name can be saved.
 fs::path TemporaryName(const fs::path& target) {
@@ -257,37 +300,82 @@ fs::path TemporaryName(const fs::path& target) {
   return FolderOf(target) / ("." + stem + suffix);
 }
 
-// Holds back the catchable termination signals while it lives.
-class SignalsHeld {
+// Holds back the catchable termination signals (a closed terminal, a logout,
+// Ctrl+C, kill) while any write lives, for the whole process: a signal may be
+// delivered to any of the threads Qt starts, so blocking it in the writing
+// thread alone is not enough. A signal that arrives meanwhile is noted and
+// raised again once the last write is over, with the handlers the program
+// had before. Only SIGKILL (and power loss) can still stop a write midway.
+class TerminationHeld {
  public:
-  SignalsHeld() {
-    sigset_t termination;
-    sigemptyset(&termination);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&termination, signal);
-    pthread_sigmask(SIG_BLOCK, &termination, &previous_);
+  TerminationHeld() {
+    const std::lock_guard lock(mutex_);
+    if (depth_++ > 0) return;
+    arrived_ = 0;
+    struct sigaction deferring {};
+    deferring.sa_handler = &Defer;
+    sigfillset(&deferring.sa_mask);
+    deferring.sa_flags = SA_RESTART;  // the write's own system calls go on undisturbed
+    for (std::size_t i = 0; i < Signals.size(); ++i) {
+      installed_[i] = false;
+      if (::sigaction(Signals[i], nullptr, &previous_[i]) != 0) continue;
+      // A signal the program ignores needs no holding.
+      if (!(previous_[i].sa_flags & SA_SIGINFO) && previous_[i].sa_handler == SIG_IGN) continue;
+      installed_[i] = ::sigaction(Signals[i], &deferring, nullptr) == 0;
+    }
   }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~TerminationHeld() {
+    int arrived = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      if (--depth_ > 0) return;
+      for (std::size_t i = 0; i < Signals.size(); ++i) {
+        if (installed_[i]) ::sigaction(Signals[i], &previous_[i], nullptr);
+      }
+      arrived = arrived_;
+      arrived_ = 0;
+    }
+    if (arrived != 0) ::raise(arrived);
+  }
+  TerminationHeld(const TerminationHeld&) = delete;
+  TerminationHeld& operator=(const TerminationHeld&) = delete;
 
  private:
-  sigset_t previous_;
+  static void Defer(int signal) { arrived_ = signal; }
+
+  static constexpr std::array<int, 4> Signals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+  static inline std::mutex mutex_;
+  static inline int depth_ = 0;
+  static inline volatile std::sig_atomic_t arrived_ = 0;
+  static inline std::array<struct sigaction, 4> previous_{};
+  static inline std::array<bool, 4> installed_{};
 };
 
-// The temporary file a save is written to before it replaces the target.
-// Where the file system allows it, it has no name (O_TMPFILE) until it is
-// complete, so a save killed halfway leaves nothing behind; elsewhere it is a
-// hidden file beside the target, removed on every failure.
+// A temporary file beside the target. Where the file system allows it, it
+// has no name (O_TMPFILE) until it is complete, so a write killed halfway
+// leaves nothing behind; elsewhere it is a hidden file beside the target,
+// removed on every failure (and kept from termination requests by
+// TerminationHeld).
 class TemporaryFile {
  public:
+  TemporaryFile() = default;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+
   // Returns false, with errno set, when the folder accepts no new file.
-  bool Create(const fs::path& target) {
+  // mode is the mode a new file asks for (the umask still applies).
+  bool Create(const fs::path& target, mode_t mode = 0666) {
     target_ = target;
     const fs::path folder = FolderOf(target);
     if (!Allowed(FileFaults::Call::CreateTemporary, folder.string())) return false;
     // Giving an unnamed file a name goes through /proc/self/fd.
     if (::access("/proc/self/fd", X_OK) == 0) {
-      const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+      const int fd = Allowed(FileFaults::Call::CreateUnnamed, folder.string())
+                         ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode)
+                         : -1;
       if (fd >= 0) {
         fd_.reset(fd);
         return true;
@@ -296,8 +384,7 @@ class TemporaryFile {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
       const fs::path candidate = TemporaryName(target);
-      // 0666 lets the umask decide the mode of a new file, as for any other program.
-      const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd >= 0) {
         fd_.reset(fd);
         name_ = candidate;
@@ -308,14 +395,15 @@ class TemporaryFile {
     errno = EEXIST;
     return false;
   }
-  TemporaryFile() = default;
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (!name_.empty()) ::unlink(name_.c_str());
-  }
 
   int fd() const { return fd_.get(); }
+  const fs::path& Name() const { return name_; }
+
+  // Gives an unnamed file its name: from then on it survives the process.
+  void GiveName(const std::string& shownPath) { GiveName(fd_.get(), shownPath); }
+
+  // Leaves the named file where it is when this object goes.
+  void Keep() { name_.clear(); }
 
   // Gives the file its name (if it has none yet), closes it and renames it
   // over the target: the one moment the target changes, all at once.
@@ -325,21 +413,7 @@ class TemporaryFile {
     FileDescriptor unnamed(name_.empty() ? ::dup(fd_.get()) : -1);
     if (name_.empty() && unnamed.get() < 0) Fail(CannotWrite, shownPath, errno);
     if (fd_.close(shownPath) != 0) Fail(CannotWrite, shownPath, errno);
-    // A termination request (a closed terminal, a logout) waits until the
-    // named file has been renamed; only SIGKILL can still land in between.
-    const SignalsHeld held;
-    if (name_.empty()) {
-      const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
-      for (int attempt = 0; name_.empty(); ++attempt) {
-        const fs::path candidate = TemporaryName(target_);
-        if (!Allowed(FileFaults::Call::Link, candidate.string())) Fail(CannotWrite, shownPath, errno);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-          name_ = candidate;
-        } else if (errno != EEXIST || attempt == 100) {
-          Fail(CannotWrite, shownPath, errno);
-        }
-      }
-    }
+    GiveName(unnamed.get(), shownPath);
     if (!Allowed(FileFaults::Call::Rename, name_.string()) || ::rename(name_.c_str(), target_.c_str()) != 0) {
       Fail(CannotWrite, shownPath, errno);
     }
@@ -347,14 +421,101 @@ class TemporaryFile {
   }
 
  private:
+  void GiveName(int fd, const std::string& shownPath) {
+    if (!name_.empty()) return;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; name_.empty(); ++attempt) {
+      const fs::path candidate = TemporaryName(target_);
+      if (!Allowed(FileFaults::Call::Link, candidate.string())) Fail(CannotWrite, shownPath, errno);
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = candidate;
+      } else if (errno != EEXIST || attempt == 100) {
+        Fail(CannotWrite, shownPath, errno);
+      }
+    }
+  }
+
   FileDescriptor fd_;
   fs::path target_;
   fs::path name_;
 };
 
-bool HasExtendedAttributes(const fs::path& file) {
-  const ssize_t size = ::listxattr(file.c_str(), nullptr, 0);
-  return size > 0;
+// Flushes the folder's entry for a renamed file, so the rename itself
+// survives a power loss. Best effort: the file has already been replaced,
+// and a failure here must not tell the user that the save failed.
+void FlushFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || !Allowed(FileFaults::Call::FsyncFolder, folder.string())) return;
+  [[maybe_unused]] const int ignored = ::fsync(fd.get());
+}
+
+// Copies the target's extended attributes to the temporary file. Only the
+// user namespace is copied (a browser's download tag, a desktop's comment);
+// false when the target carries any other (ACLs, security labels) or a copy
+// fails: the rename would lose it, so the file is written in place.
+bool CopyExtendedAttributes(const fs::path& target, int fd) {
+  ssize_t size = ::listxattr(target.c_str(), nullptr, 0);
+  if (size < 0) return errno == ENOTSUP || errno == ENOSYS;  // no attributes on this file system
+  if (size == 0) return true;
+  std::vector<char> names(static_cast<std::size_t>(size));
+  size = ::listxattr(target.c_str(), names.data(), names.size());
+  if (size < 0) return false;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+    const std::string name(names.data() + at);
+    at += name.size() + 1;
+    if (!name.starts_with("user.")) return false;
+    const ssize_t length = ::getxattr(target.c_str(), name.c_str(), nullptr, 0);
+    if (length < 0) return false;
+    std::vector<char> value(static_cast<std::size_t>(length));
+    const ssize_t got = ::getxattr(target.c_str(), name.c_str(), value.data(), value.size());
+    if (got != length || ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+// A file system without owners or modes (FAT through FUSE, some network
+// shares) has nothing to keep.
+bool NothingToKeep(int error) { return error == ENOSYS || error == EOPNOTSUPP; }
+
+// Makes the temporary file carry the target's owner, group, permissions and
+// extended attributes. False when they cannot be kept (another user's file,
+// an ACL), which rules out replacing the file by a rename.
+bool TakeOverMetadata(int fd, const struct stat& st, const fs::path& target) {
+  bool keepOwner = true, keepMode = true;
+  if (!Allowed(FileFaults::Call::Chown, target.string()) || ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    if (!NothingToKeep(errno)) return false;
+    keepOwner = false;
+  }
+  // After fchown, which may clear set-id bits.
+  if (!Allowed(FileFaults::Call::Chmod, target.string()) || ::fchmod(fd, st.st_mode & 07777) != 0) {
+    if (!NothingToKeep(errno)) return false;
+    keepMode = false;
+  }
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (keepOwner && (now.st_uid != st.st_uid || now.st_gid != st.st_gid)) return false;
+  if (keepMode && (now.st_mode & 07777) != (st.st_mode & 07777)) return false;
+  return CopyExtendedAttributes(target, fd);
+}
+
+// Gives a backup the permission bits and, where the user may, the group of
+// the file it copies: a private save keeps a private backup. Group
+// permissions are dropped when the group could not be given, so they never
+// reach another group.
+void TakeOverPermissions(int fd, const struct stat& source) {
+  mode_t mode = source.st_mode & 0777;
+  struct stat now {};
+  if (::fchown(fd, static_cast<uid_t>(-1), source.st_gid) != 0 || ::fstat(fd, &now) != 0 ||
+      now.st_gid != source.st_gid) {
+    mode &= ~mode_t{0070};
+  }
+  [[maybe_unused]] const int ignored = ::fchmod(fd, mode);
+}
+
+bool FolderIsAppendOnly(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+  int flags = 0;
+  return fd.get() >= 0 && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
 
 // The existing file's metadata that a replacement must keep, read before
@@ -364,7 +525,7 @@ struct Existing {
   struct stat st {};
 };
 
-Existing Inspect(const fs::path& target, bool followLinks, const std::string& shownPath) {
+Existing Inspect(const fs::path& target, bool followLinks, bool willWriteInto, const std::string& shownPath) {
   Existing existing;
   const int rc = followLinks ? ::stat(target.c_str(), &existing.st) : ::lstat(target.c_str(), &existing.st);
   if (rc != 0) {
@@ -379,28 +540,94 @@ Existing Inspect(const fs::path& target, bool followLinks, const std::string& sh
   // A file the user made read-only stays unchanged for every user: root
   // could replace it, but the user said no.
   if ((existing.st.st_mode & 0222) == 0) Fail(CannotWrite, shownPath, "the file is read-only");
-  if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, shownPath, errno);
+  if (!willWriteInto) {
+    if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, shownPath, errno);
+    return existing;
+  }
+  // Opening it for writing (without changing it) is the one test that also
+  // knows immutable and append-only files and every other refusal the
+  // system has, so a refused save is refused before anything is written.
+  const FileDescriptor probe(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (probe.get() < 0) Fail(CannotWrite, shownPath, errno);
   return existing;
 }
 
-// Makes the temporary file carry the target's owner, group and permissions.
-// False when they cannot be kept (another user's file), which rules out
-// replacing the file by a rename.
-bool TakeOverMetadata(int fd, const struct stat& st) {
-  if (::fchown(fd, st.st_uid, st.st_gid) != 0) return false;
-  // After fchown, which may clear set-id bits.
-  if (::fchmod(fd, st.st_mode & 07777) != 0) return false;
-  struct stat now {};
-  return ::fstat(fd, &now) == 0 && now.st_uid == st.st_uid && now.st_gid == st.st_gid &&
-         (now.st_mode & 07777) == (st.st_mode & 07777);
+bool CopyOnWrite(int fd) {
+  struct statfs fsInfo {};
+  if (::fstatfs(fd, &fsInfo) != 0) return false;
+  const auto type = static_cast<unsigned long>(fsInfo.f_type);
+  return type == BTRFS_SUPER_MAGIC || type == 0x2fc12fc1ul /* ZFS */ || type == 0xca451a4eul /* bcachefs */;
+}
+
+[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::size_t needed) {
+  Fail(CannotWrite, shownPath,
+       "there is not enough free space to write the file in place (" + std::to_string(needed) +
+           " bytes needed); the file was not changed");
+}
+
+// Makes sure a write in place cannot run out of space midway, where neither
+// the new nor the old content would be whole: the growth is reserved, and
+// on a copy-on-write file system, which writes even overwritten bytes to new
+// blocks, the whole new size must be free.
+void ReserveSpace(int fd, std::size_t oldSize, std::size_t newSize, const std::string& shownPath) {
+  if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
+    if (errno == ENOSPC || errno == EDQUOT) NotEnoughSpace(shownPath, newSize);
+    Fail(CannotWrite, shownPath, errno);
+  }
+  if (newSize > oldSize &&
+      ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize)) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT)) {
+    NotEnoughSpace(shownPath, newSize - oldSize);
+  }
+  struct statvfs space {};
+  if (CopyOnWrite(fd) && ::fstatvfs(fd, &space) == 0 &&
+      static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < newSize) {
+    NotEnoughSpace(shownPath, newSize);
+  }
+}
+
+// Keeps the previous content in a hidden file beside the target while it is
+// written in place, so even SIGKILL or a power loss midway leaves a whole
+// copy to recover from. The copy is named only once it is complete. Where
+// the folder takes no new file there is no copy (false); a disk too full for
+// it is too full for the write, which is refused.
+bool KeepPreviousContent(TemporaryFile& copy, const fs::path& target, std::span<const std::uint8_t> previous,
+                         const std::string& shownPath) {
+  const auto tooFull = [](int error) { return error == ENOSPC || error == EDQUOT; };
+  if (!copy.Create(target, 0600)) {
+    if (tooFull(errno)) NotEnoughSpace(shownPath, previous.size());
+    return false;
+  }
+  for (std::size_t done = 0; done < previous.size();) {
+    const ssize_t n = ::pwrite(copy.fd(), previous.data() + done, previous.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (tooFull(errno)) NotEnoughSpace(shownPath, previous.size());
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(copy.fd()) != 0) {
+    if (tooFull(errno)) NotEnoughSpace(shownPath, previous.size());
+    return false;
+  }
+  try {
+    copy.GiveName(shownPath);
+  } catch (const EFileError&) {
+    return false;
+  }
+  return true;
 }
 
 // Writes the source into the existing file itself, for the files a rename
-// would damage. The previous content is read first; when a step fails after
-// the file began to change, it is written back before the error is reported.
+// would damage. The previous content is read first (and kept in a hidden
+// copy where the folder allows); when a step fails after the file began to
+// change, it is written back before the error is reported, and the message
+// says what the file holds afterwards, as read back.
 std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, bool followLinks,
-                           const std::string& shownPath) {
-  FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW)));
+                           const std::string& shownPath, const TWriteChecks& checks) {
+  const int openFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
+  FileDescriptor fd(::open(target.c_str(), openFlags));
   if (fd.get() < 0) Fail(CannotWrite, shownPath, errno);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) Fail(CannotWrite, shownPath, errno);
@@ -415,14 +642,22 @@ std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, boo
   if (ReadFully(fd.get(), previous.data(), previous.size(), 0, shownPath) != previous.size()) {
     Fail(CannotWrite, shownPath, "the file became shorter while it was read");
   }
+  if (checks.beforeReplace) checks.beforeReplace(HashOfSource(source));
+  ReserveSpace(fd.get(), previous.size(), source.Size(), shownPath);
+  TemporaryFile copy;
+  const bool kept = KeepPreviousContent(copy, target, previous, shownPath);
 
   std::size_t highWater = 0;
   try {
     WriteSource(fd.get(), source, shownPath, highWater);
-    if (!Allowed(FileFaults::Call::Truncate, shownPath) || ::ftruncate(fd.get(), static_cast<off_t>(source.Size())) != 0) {
-      Fail(CannotWrite, shownPath, errno);
+    // Unchanged sizes are not truncated: some file systems (FAT through FUSE) refuse it.
+    if (source.Size() != previous.size()) {
+      highWater = std::max(highWater, previous.size());
+      if (!Allowed(FileFaults::Call::Truncate, shownPath) ||
+          ::ftruncate(fd.get(), static_cast<off_t>(source.Size())) != 0) {
+        Fail(CannotWrite, shownPath, errno);
+      }
     }
-    highWater = std::max(highWater, previous.size());
     Flush(fd.get(), shownPath);
     const std::uint64_t hash = VerifyContent(fd.get(), source, shownPath);
     if (fd.close(shownPath) != 0) Fail(CannotWrite, shownPath, errno);
@@ -430,63 +665,93 @@ std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, boo
   } catch (const EFileError& error) {
     if (highWater == 0) throw;
     // A failed close has already given up the descriptor.
-    if (fd.get() < 0) fd.reset(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW)));
+    if (fd.get() < 0) fd.reset(::open(target.c_str(), openFlags));
+    if (fd.get() < 0) {
+      if (kept) copy.Keep();
+      throw EFileError(std::string(error.what()) + "; the file could not be opened again to check it" +
+                       (kept ? "; its previous content is kept in \"" + copy.Name().string() + "\"" : std::string()));
+    }
     // Only the bytes that may have changed are written back, so a limit on
     // the file's size that stopped the write does not stop the repair.
     const MemorySource old(std::span<const std::uint8_t>(previous).first(std::min(highWater, previous.size())));
-    std::size_t ignored = 0;
-    bool restored = fd.get() >= 0;
-    FileFaults::Injector* const testFaults = injector;
-    injector = nullptr;  // a test's fault is for the save, not for the repair
     try {
-      if (restored) {
-        WriteSource(fd.get(), old, shownPath, ignored);
-        restored = ::ftruncate(fd.get(), st.st_size) == 0 && ::fsync(fd.get()) == 0;
+      if (!Allowed(FileFaults::Call::Repair, shownPath)) Fail(CannotWrite, shownPath, errno);
+      std::size_t ignored = 0;
+      WriteSource(fd.get(), old, shownPath, ignored, false);
+      struct stat now {};
+      if (::fstat(fd.get(), &now) == 0 && now.st_size != st.st_size) {
+        if (!Allowed(FileFaults::Call::Truncate, shownPath) || ::ftruncate(fd.get(), st.st_size) != 0) {
+          Fail(CannotWrite, shownPath, errno);
+        }
       }
+      Flush(fd.get(), shownPath);
     } catch (const EFileError&) {
-      restored = false;
+      // Whether the repair worked is told by what the file holds, below.
     }
-    injector = testFaults;
-    if (restored) throw;
-    throw EFileError(std::string(error.what()) + "; the previous content could not be written back");
+    // What the file holds now, read back: the user must not be told the file
+    // is damaged when it is whole, nor the other way round.
+    if (Holds(fd.get(), MemorySource(previous), shownPath)) throw;
+    if (Holds(fd.get(), source, shownPath)) {
+      throw EFileError(std::string(error.what()) + "; the file nevertheless holds the new content in full");
+    }
+    if (kept) copy.Keep();
+    throw EFileError(std::string(error.what()) + "; the previous content could not be written back" +
+                     (kept ? " and is kept in \"" + copy.Name().string() + "\"" : std::string()));
   }
 }
 
-TFileStamp Write(const std::string& path, const ByteSource& source, bool followLinks) {
+enum class Purpose { Save, Backup };
+
+TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purpose, const TWriteChecks& checks,
+                 const struct stat* copiedFrom = nullptr) {
+  const TerminationHeld held;
+  const bool followLinks = purpose == Purpose::Save;
   const fs::path target = followLinks ? FinalTarget(fs::path(path)) : fs::path(path);
-  const Existing existing = Inspect(target, followLinks, path);
+  const Existing existing = Inspect(target, followLinks, purpose == Purpose::Save, path);
+  if (checks.checked) checks.checked();
 
   // Replacing through a verified temporary file and a rename is preferred:
   // the target changes in one step, so a crash, a full disk or a kill at any
   // moment leaves the old file or the new one whole, never a mixture. But a
-  // rename makes a new file; it is only used when the new file can be all the
-  // old one was: the folder takes a new file, the old file has one name (a
-  // rename would split a hard link), its owner and group can be kept, and it
-  // carries no extended attributes (ACLs, labels) that would be lost.
-  // Otherwise the file is written in place, with the old content kept in
-  // memory to repair it.
-  const bool mayRename = !existing.exists || (existing.st.st_nlink == 1 && !HasExtendedAttributes(target));
+  // rename makes a new file; a save only uses it when the new file can be all
+  // the old one was: the folder takes a new file and lets it replace the old
+  // one (not append-only), the old file has one name (a rename would split a
+  // hard link), and its owner, group, permissions and extended attributes can
+  // be kept. Otherwise the file is written in place, with the old content
+  // kept to repair it. A backup is always a new file: whatever was at its
+  // name before (a link to another file too) is replaced, never written into.
+  const fs::path folder = FolderOf(target);
+  const bool mayRename = purpose == Purpose::Backup ||
+                         ((!existing.exists || existing.st.st_nlink == 1) && !FolderIsAppendOnly(folder));
   if (mayRename) {
     TemporaryFile temp;
     if (temp.Create(target)) {
-      if (!existing.exists || TakeOverMetadata(temp.fd(), existing.st)) {
+      bool metadataKept = true;
+      if (purpose == Purpose::Backup) {
+        if (copiedFrom != nullptr) TakeOverPermissions(temp.fd(), *copiedFrom);
+      } else if (existing.exists) {
+        metadataKept = TakeOverMetadata(temp.fd(), existing.st, target);
+      }
+      if (metadataKept) {
         std::size_t highWater = 0;
         WriteSource(temp.fd(), source, path, highWater);
         Flush(temp.fd(), path);
         const std::uint64_t hash = VerifyContent(temp.fd(), source, path);
+        if (checks.beforeReplace) checks.beforeReplace(hash);
         temp.ReplaceTarget(path);
+        FlushFolder(folder);
         TFileStamp stamp = StampOf(target.string());
         stamp.hash = hash;
         return stamp;
       }
-    } else if (!existing.exists || (errno != EACCES && errno != EPERM)) {
+    } else if (!existing.exists || purpose == Purpose::Backup || (errno != EACCES && errno != EPERM)) {
       // No file to write into: the folder's refusal is the reason.
       const int error = errno;
-      Fail(CannotWrite, path, std::string("cannot create a file in the folder \"") + FolderOf(target).string() +
+      Fail(CannotWrite, path, std::string("cannot create a file in the folder \"") + folder.string() +
                                   "\": " + std::strerror(error));
     }
   }
-  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path);
+  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path, checks);
   TFileStamp stamp = StampOf(target.string());
   stamp.hash = hash;
   return stamp;
@@ -546,13 +811,30 @@ std::uint64_t HashOf(std::span<const std::uint8_t> bytes) {
   return hash.Value();
 }
 
-TFileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    Fail(CannotRead, path, errno);
+TFileStamp StampOf(const std::string& path, bool withContent) {
+  if (!withContent) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return {};
+      Fail(CannotRead, path, errno);
+    }
+    return StampFrom(st);
   }
-  return StampFrom(st);
+  if (!StampOf(path).known) return {};
+  const FileSource source(path);
+  const std::uint64_t hash = HashOfSource(source);
+  // The metadata after the read: a change meanwhile shows in the stamp.
+  TFileStamp stamp = source.StampNow();
+  stamp.hash = hash;
+  return stamp;
+}
+
+bool StillAsStamped(const std::string& path, const TFileStamp& stamp) {
+  const TFileStamp now = StampOf(path);
+  if (!stamp.known || !now.known) return stamp.known == now.known;
+  if (now.size != stamp.size) return false;
+  if (now.SameMetadata(stamp) && stamp.size > TFileStamp::ContentCheckLimit && !stamp.Racy()) return true;
+  return HashFile(path) == stamp.hash;
 }
 
 std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix,
@@ -561,8 +843,10 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
   FileDescriptor fd(OpenRegular(path, st));
   if (!HeadPasses(fd.get(), st, minimumSize, prefix, path)) return std::nullopt;
 
-  // Read straight into a buffer of the file's size. A file that grew since
-  // fstat is read on to its end; one that shrank is trimmed.
+  // Read straight into a buffer of the file's size. A file that shrank is
+  // trimmed; one that grew since fstat is read on, but only by a bounded
+  // amount: a file that keeps growing (a log, a device's image being
+  // written) is refused rather than followed until memory runs out.
   TBytes data;
   try {
     data.resize(static_cast<std::size_t>(st.st_size));
@@ -570,10 +854,13 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
     Fail(CannotRead, path, "not enough memory to load a file of " + std::to_string(st.st_size) + " bytes");
   }
   std::size_t done = ReadFully(fd.get(), data.data(), data.size(), 0, path);
-  for (;;) {
+  const std::size_t growthAllowed = std::max<std::size_t>(data.size(), std::size_t{1} << 20);
+  for (std::size_t grown = 0;;) {
     std::uint8_t probe[4096];
     const std::size_t n = ReadFully(fd.get(), probe, sizeof probe, static_cast<off_t>(done), path);
     if (n == 0) break;
+    grown += n;
+    if (grown > growthAllowed) Fail(CannotRead, path, "the file keeps growing while it is read");
     data.insert(data.end(), probe, probe + n);
     done += n;
   }
@@ -581,6 +868,7 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
   // Checked again on what was read: the file may have changed meanwhile.
   if (data.size() < minimumSize || !std::equal(prefix.begin(), prefix.end(), data.begin())) return std::nullopt;
   if (stamp != nullptr) {
+    // Taken after the read, so a change during it shows in the stamp.
     struct stat now {};
     *stamp = StampFrom(::fstat(fd.get(), &now) == 0 ? now : st);
     stamp->hash = HashOf(data);
@@ -594,30 +882,37 @@ bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<cons
   return HeadPasses(fd.get(), st, minimumSize, prefix, path);
 }
 
-std::uint64_t HashFile(const std::string& path) {
-  const FileSource source(path);
-  std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
-  TContentHash hash;
-  for (std::size_t offset = 0; offset < source.Size();) {
-    const auto piece = source.Piece(offset, scratch);
-    hash.Add(piece);
-    offset += piece.size();
-  }
-  return hash.Value();
-}
+std::uint64_t HashFile(const std::string& path) { return HashOfSource(FileSource(path)); }
 
 TBytes ReadWholeFile(const std::string& path) { return *ReadFileIf(path, 0, {}); }
 
-TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data) {
-  return Write(path, MemorySource(data), true);
+TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data, const TWriteChecks& checks) {
+  return Write(path, MemorySource(data), Purpose::Save, checks);
 }
 
-void CopyFileReplacing(const std::string& source, const std::string& destination) {
+std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination,
+                                const TFileStamp* expected) {
   try {
-    Write(destination, FileSource(source), false);
+    const FileSource from(source);
+    TWriteChecks checks;
+    checks.beforeReplace = [&](std::uint64_t hash) {
+      if (expected != nullptr && (!expected->known || hash != expected->hash)) {
+        throw EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
+      }
+    };
+    return Write(destination, from, Purpose::Backup, checks, &from.Stat()).hash;
+  } catch (const EFileChanged&) {
+    throw;
   } catch (const EFileError& error) {
     throw EFileError("Cannot create the copy \"" + destination + "\": " + error.what());
   }
+}
+
+bool NameFitsWithSuffix(const std::string& path, const std::string& suffix) {
+  const fs::path target(path);
+  const long longest = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+  const std::size_t limit = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+  return target.filename().string().size() + suffix.size() <= limit;
 }
 
 namespace FileFaults {

@@ -2,9 +2,8 @@
 // Whole-file reads and safe writes, with the file and the operating system's
 // reason in every error so the user learns why a file could not be used.
 
-#include <sys/types.h>
-
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +14,13 @@
 class EFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The file no longer held what the caller agreed to write over when the
+// write was about to replace it: nothing was written.
+class EFileChanged : public EFileError {
+ public:
+  using EFileError::EFileError;
 };
 
 // An allocator that leaves new bytes uninitialised: a buffer about to be
@@ -60,27 +66,45 @@ class TContentHash {
 };
 std::uint64_t HashOf(std::span<const std::uint8_t> bytes);
 
-// What a file was when the program last read or wrote it.
+// What a file was when the program last read or wrote it. Fixed-width
+// fields: the stamp means the same on every system.
 struct TFileStamp {
   bool known = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
   std::int64_t modifiedNs = 0;
-  std::uint64_t hash = 0;
+  std::int64_t takenNs = 0;  // the clock when the stamp was taken
+  std::uint64_t hash = 0;    // the content's hash, where the content was read
 
-  // Same file, same size, same modification time: taken as unchanged without
-  // reading it.
+  // Same file, same size, same modification time.
   bool SameMetadata(const TFileStamp& other) const {
     return known && other.known && device == other.device && inode == other.inode && size == other.size &&
            modifiedNs == other.modifiedNs;
   }
+  // Whether an unchanged modification time proves nothing: on file systems
+  // with a coarse clock (2 s on FAT and exFAT, where emulators keep saves on
+  // SD cards; 1 s on ext4 with small inodes) another program can rewrite the
+  // file within the same tick, leaving size and time as stamped. A stamp
+  // taken less than the coarsest tick after the last change is "racy", as
+  // version-control tools call it, and only the content can settle it.
+  bool Racy() const { return takenNs - modifiedNs < CoarsestClockNs; }
+  // Files up to this size are compared by content whatever their stamps say:
+  // reading a save takes well under a millisecond.
+  static constexpr std::int64_t ContentCheckLimit = std::int64_t{1} << 20;
+  static constexpr std::int64_t CoarsestClockNs = 2'000'000'000;
 };
 
-// The stamp of the file at path as it is now, without its hash (following
-// symbolic links). Unknown when the file does not exist; throws EFileError
-// for any other failure.
-TFileStamp StampOf(const std::string& path);
+// The stamp of the file at path as it is now (following symbolic links);
+// withContent also reads the file for its hash, taking the metadata after
+// the read so that a change meanwhile never hides behind the stamp. Unknown
+// when the file does not exist; throws EFileError for any other failure.
+TFileStamp StampOf(const std::string& path, bool withContent = false);
+
+// Whether the file at path still holds what stamp describes: the same content
+// (an unknown stamp: still no file). Same metadata settles it without reading
+// only for a large file whose stamp is not racy.
+bool StillAsStamped(const std::string& path, const TFileStamp& stamp);
 
 // Reads the regular file at path whole, but only when it is at least
 // minimumSize bytes long and starts with prefix: a file that fails is
@@ -97,22 +121,61 @@ std::uint64_t HashFile(const std::string& path);
 // Reads a regular file whole. Throws EFileError naming the file and the reason.
 TBytes ReadWholeFile(const std::string& path);
 
+// Steps of a safe write the caller can take part in.
+struct TWriteChecks {
+  // Runs once the target passed every check of the write (writable, a regular
+  // file, not read-only) and before anything is written: the backup is made
+  // here, so a refused save touches no backup.
+  std::function<void()> checked;
+  // Runs right before the new content takes the target's place (the rename,
+  // or the first byte written in place), with the hash of that content. It
+  // may throw (EFileChanged) to stop the write; the target is then untouched.
+  std::function<void(std::uint64_t)> beforeReplace;
+};
+
 // Writes data to the file at path so that a failure never leaves a damaged
 // file (see SaveFile.cpp for the two ways) and returns the stamp of the file
 // written. A file with no write permission at all is refused, also for root.
 // A symbolic link at path stays a link and the file it points to is written.
-TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data);
+// Termination requests (SIGTERM, SIGINT, SIGHUP, SIGQUIT) wait until the
+// write is over.
+TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data,
+                           const TWriteChecks& checks = {});
 
-// Copies source over destination (replacing it) by the same safe write, in
-// pieces. A symbolic link at destination is replaced itself, never followed.
-void CopyFileReplacing(const std::string& source, const std::string& destination);
+// Copies source to destination as a new file put in place by a rename: a
+// file, a hard link or a symbolic link at destination is replaced, never
+// written into or followed. The copy gets the source's permission bits and,
+// where the user may give it, its group. With expected, the copy replaces
+// destination only when the bytes copied are the content expected describes
+// (EFileChanged otherwise, destination untouched). Returns the copy's hash.
+std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination,
+                                const TFileStamp* expected = nullptr);
+
+// Whether a file named name + suffix fits in the folder of path (names are
+// limited, usually to 255 bytes).
+bool NameFitsWithSuffix(const std::string& path, const std::string& suffix);
 
 // Test seam: lets a test make a system call of the write path fail or spoil
 // the bytes written, to prove the checks that guard against it. Unused (null)
 // in the program.
 namespace FileFaults {
 
-enum class Call { CreateTemporary, Write, Fsync, Close, Link, Rename, Truncate };
+enum class Call {
+  CreateTemporary,  // the folder of the target
+  CreateUnnamed,    // an unnamed temporary file in that folder (fails over to a named one)
+  Read,             // reading a file (path: the file read)
+  Write,
+  Fsync,
+  Close,
+  Link,
+  Rename,
+  FsyncFolder,
+  Truncate,
+  Chown,            // keeping the owner and group on the temporary file
+  Chmod,            // keeping the permission bits on it
+  Reserve,          // making sure the space for a write in place exists
+  Repair,           // writing the previous content back after a failed write in place
+};
 
 class Injector {
  public:

@@ -28,6 +28,8 @@ inline std::size_t Record(int slot, int character) {
 }
 inline std::size_t Inventory(int slot) { return 1024 * static_cast<std::size_t>(slot) + 448; }
 inline std::size_t Money(int slot) { return 1024 * static_cast<std::size_t>(slot) + 480; }
+// A little-endian 16-bit field of an image (money).
+inline int Word(const TImage& image, std::size_t offset) { return image[offset] | image[offset + 1] << 8; }
 inline std::size_t PartyByte(int slot) { return 1024 * static_cast<std::size_t>(slot) + 496; }
 
 // Random bytes everywhere, then the signature.

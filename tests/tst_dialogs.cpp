@@ -113,36 +113,75 @@ class DialogsTest : public QObject {
   void captionsComeAfreshFromTheDocument() {
     WindowFixture f;
     f.OpenImage(Plausible(72));
-    f.Document().Partidas[1].Title.clear();
+    f.Edit("edTitulo")->setText("EDIT!");  // the shown slot, not yet stored
     f.Document().Partidas[2].Title = "NEW";
     f.Document().Partidas[2].SetSaved(false);  // only the title decides
+    f.Document().Partidas[3].Title.clear();
     QStringList captions;
     WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
-      captions << dialog->FromRow(0)->text() << dialog->ToRow(1)->text();
+      captions << dialog->FromRow(0)->text() << dialog->ToRow(1)->text() << dialog->ToRow(2)->text();
       QVERIFY(dialog->FromRow(0)->isChecked() && dialog->ToRow(0)->isChecked());
       Button(dialog, "btnCancel")->click();
     });
     f.Action("acCopySave")->trigger();
-    QCOMPARE(captions, (QStringList{"1", "2 - NEW"}));
+    QCOMPARE(captions, (QStringList{"1 - EDIT!", "2 - NEW", "3"}));
   }
 
-  void copyDropsUnstoredEditsOfTheCurrentSlot() {
+  // Editing a slot and then copying it is the natural order: the copy and the
+  // shown slot both carry the edits, and a save writes them.
+  void copyTakesTheEditsOfTheShownSlot_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("the shown slot over another") << 1 << 3;
+    QTest::newRow("another slot over the shown one") << 4 << 1;
+  }
+
+  void copyTakesTheEditsOfTheShownSlot() {
+    QFETCH(int, from);
+    QFETCH(int, to);
     WindowFixture f;
     const TImage image = Plausible(73);
-    f.OpenImage(image);
+    const QString path = f.OpenImage(image);
     f.Edit("edGaldors")->setText("4444");
-    WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) {
-      Choose(dialog, 3, 5);
+    f.Edit("edTitulo")->setText("HERO!");
+    QString listed;
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      listed = dialog->FromRow(0)->text();
+      Choose(dialog, from, to);
       Button(dialog, "btnOK")->click();
     });
     f.Action("acCopySave")->trigger();
-    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(image[Money(1)] | image[Money(1) + 1] << 8));
-    QCOMPARE(f.SlotTabs()->tabText(4), QString("5 - A'B\"C"));
+    QCOMPARE(listed, QString("1 - HERO!"));
+    const int slot1Money = from == 1 ? 4444 : Word(image, Money(from));
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(slot1Money));
+    QCOMPARE(int(f.Document().Partidas[to].Galdors), from == 1 ? 4444 : Word(image, Money(from)));
+    f.Save(Answer::No);
+    QCOMPARE(Word(Read(path), Money(1)), slot1Money);
+    QCOMPARE(Word(Read(path), Money(to)), from == 1 ? 4444 : Word(image, Money(from)));
+    const QString title = QString::fromStdString(f.Document().Partidas[from].Title);
+    QCOMPARE(title, from == 1 ? QString("HERO!") : title);
+    QCOMPARE(f.SlotTabs()->tabText(to - 1), QString("%1 - %2").arg(to).arg(title));
 
-    f.Edit("edGaldors")->setText("4444");
+    f.Edit("edGaldors")->setText("5555");
     WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) { Button(dialog, "btnCancel")->click(); });
     f.Action("acCopySave")->trigger();
-    QCOMPARE(f.Edit("edGaldors")->text(), QString("4444"));  // nothing copied, nothing shown again
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("5555"));  // nothing copied, nothing shown again
+  }
+
+  void copyWithAFieldThatDoesNotConvertShowsTheErrorOnly() {
+    WindowFixture f;
+    const TImage image = Plausible(74);
+    f.OpenImage(image);
+    f.Edit("edGaldors")->setText("");
+    bool shown = false;
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      shown = true;
+      Button(dialog, "btnCancel")->click();
+    });
+    f.Action("acCopySave")->trigger();
+    QVERIFY(!shown);
+    QCOMPARE(f.Errors(), QStringList{"'' is not a valid integer value."});
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), Word(image, Money(1)));
   }
 
   void aboutDialog() {

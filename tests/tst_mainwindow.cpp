@@ -34,7 +34,6 @@ class PaintWatch : public QObject {
   TfrmPri* window_;
 };
 
-int Word(const TImage& image, std::size_t offset) { return image[offset] | image[offset + 1] << 8; }
 
 }  // namespace
 

@@ -357,16 +357,20 @@ void TfrmPri::acReverterExecute() {
   ShowSlot();
 }
 
-bool TfrmPri::MayWriteOver(const std::string& path) {
+bool TfrmPri::MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed) {
+  if (!FSave->IsOwnFile(path)) return true;  // the file dialog asked about another file
+  const TFileStamp base = agreed ? *agreed : FSave->Stamp;
   TDiskState state;
+  TFileStamp now;
   {
     Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
-    state = FSave->DiskState(path);
+    state = FSave->DiskState(path, base, &now);
   }
   const QString name = ShownPath(FSave->FileName);
   switch (state) {
     case TDiskState::Unchanged:
     case TDiskState::Missing:
+      agreed = now;
       return true;
     case TDiskState::NotASave:
       Platform::ShowError(this, "The file \"" + name +
@@ -374,36 +378,77 @@ bool TfrmPri::MayWriteOver(const std::string& path) {
                                     "Use Save As to choose another file");
       return false;
     case TDiskState::Changed:
-      return Platform::Ask(this, "Another program changed the file \"" + name +
-                                     "\" since it was opened here.\n"
-                                     "Do you want to replace it with the save shown here? "
-                                     "No keeps the file on disk as it is (Revert loads it).") == Platform::Answer::Yes;
+      if (Platform::Ask(this, "Another program changed the file \"" + name +
+                                  "\" since it was opened here.\n"
+                                  "Do you want to replace it with the save shown here? "
+                                  "No keeps the file on disk as it is (Revert loads it).") != Platform::Answer::Yes) {
+        return false;
+      }
+      agreed = now;
+      return true;
   }
   return false;
 }
 
+// The backup question, or, where no backup can be made, the offer to save
+// without one. Returns whether to save, and whether with a backup.
+std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed) {
+  const QString shown = ShownPath(path);
+  const QString fileName = QFileInfo(shown).fileName();
+  QString offer;
+  if (agreed && !agreed->known) {
+    offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
+  } else if (!TCVsave::BackupFits(path)) {
+    offer = "The name \"" + fileName + "\" is too long to add \".bak\" to it for a backup.\n";
+  }
+  if (!offer.isEmpty()) {
+    if (Platform::Ask(this, offer + "Do you want to save the file without a backup?") != Platform::Answer::Yes) {
+      return std::nullopt;
+    }
+    return false;
+  }
+  const auto answer = Platform::Ask(this, "Create backup file \"" + fileName + ".bak\"?", true);
+  if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return std::nullopt;
+  return answer == Platform::Answer::Yes;
+}
+
+// Writes the document to path over what the user agreed to. When another
+// program writes the file during the save, nothing is written and the
+// changed-on-disk question comes again.
+void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup) {
+  for (;;) {
+    try {
+      Platform::BusyCursor busy;
+      FSave->Save(path, TSaveOptions{backup, agreed});
+      return;
+    } catch (const EFileChanged&) {
+      if (!MayWriteOver(path, agreed)) return;
+      if (agreed && !agreed->known) backup = false;  // gone meanwhile: nothing left to back up
+    }
+  }
+}
+
 void TfrmPri::acSalvarExecute() {
+  const std::string path = FSave->FileName;
+  std::optional<TFileStamp> agreed;
   // Asked before the backup question, so a backup keeps the other program's version.
-  if (!MayWriteOver(FSave->FileName)) return;
-  const QString fileName = ShownPath(FSave->FileName);
-  const QString question = "Create backup file \"" + QFileInfo(fileName).fileName() + ".bak\"?";
-  const auto answer = Platform::Ask(this, question, true);
-  if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return;
-  Platform::BusyCursor busy;
-  // A backup the user asked for that cannot be made stops the save.
-  if (answer == Platform::Answer::Yes) CopyFileReplacing(FSave->FileName, FSave->FileName + ".bak");
+  if (!MayWriteOver(path, agreed)) return;
+  const std::optional<bool> backup = AskForBackup(path, agreed);
+  if (!backup) return;
+  // Asked again when another program wrote the file while the question was open.
+  if (!MayWriteOver(path, agreed)) return;
   StoreSlot();
-  FSave->Save(FSave->FileName);
+  SaveOver(path, agreed, *backup && (!agreed || agreed->known));
 }
 
 void TfrmPri::acSalvComoExecute() {
   const QString chosen = Platform::ChooseSaveFile(this, lastOpenChosen_);
   if (chosen.isEmpty()) return;
   const std::string path = LocalPath(chosen);
-  if (!MayWriteOver(path)) return;
-  Platform::BusyCursor busy;
+  std::optional<TFileStamp> agreed;
+  if (!MayWriteOver(path, agreed)) return;
   StoreSlot();
-  FSave->Save(path);
+  SaveOver(path, agreed, false);
 }
 
 void TfrmPri::acAjudaExecute() {

@@ -4,8 +4,9 @@
 // The controls are a snapshot of one save slot, the current slot
 // FSave->Partidas[FSlot], not a live view of it: ShowSlot copies the slot into
 // every control, StoreSlot copies every control back. StoreSlot runs when the
-// user leaves a slot (tab change) and before every save; Open, Revert and a
-// slot copy run ShowSlot without storing first, so they drop unstored edits.
+// user leaves a slot (tab change), before every save and before a slot copy;
+// Open and Revert run ShowSlot without storing first, so they drop unstored
+// edits.
 // Every handler runs through Platform::Guard: an exception ends the handler
 // and is shown in the error box.
 
@@ -150,7 +151,9 @@ class TfrmPri : public QMainWindow {
   void LayoutRosterLabel(QLabel* label, int pictureLeft);
   void DrawRosterPictures(bool colour);
   void NormaliseFocusedEdit();
-  bool MayWriteOver(const std::string& path);
+  bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
+  std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
+  void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup);
   void OpenFile(const QString& path);
   static QString DroppedFile(const QMimeData* data);
   bool FilterFileDrop(QEvent* event);

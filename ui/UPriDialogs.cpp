@@ -5,8 +5,10 @@
 #include "USobre.h"
 
 void TfrmPri::acCopySaveExecute() {
-  // The controls are not stored first: the dialog copies slots as the
-  // document holds them, and a copy refills the controls from the document.
+  // The shown slot is stored first, so the dialog lists its current title and
+  // a copy takes its edits. A field that does not convert shows its error and
+  // the dialog does not open, as for a save.
+  StoreSlot();
   TfrmCopySave dialog(this);
   if (dialog.Execute(*FSave) == 1) ShowSlot();
 }
