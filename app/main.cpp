@@ -39,17 +39,11 @@ bool Finish(const TCommandLine& line) {
   return true;
 }
 
-QStringList RawArguments(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   // --help and --version need no display.
-  const TCommandLine early = ParseCommandLine(RawArguments(argc, argv), true);
+  const TCommandLine early = ParseCommandLine(ArgumentsAsBytes(argc, argv), true);
   if (Finish(early)) return early.exitCode;
 
   // The first text the window lays out makes fontconfig read its whole
@@ -59,7 +53,8 @@ int main(int argc, char** argv) {
   std::thread fontConfiguration([] { FcInit(); });
   TApplication application(argc, argv);
   fontConfiguration.join();
-  const TCommandLine line = ParseCommandLine(QApplication::arguments(), false);
+  // QApplication has taken its own options out of argc and argv.
+  const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(argc, argv), false);
   if (Finish(line)) return line.exitCode;
 
   InstallAppStyle();
@@ -71,7 +66,7 @@ int main(int argc, char** argv) {
   frmPri.show();
   TStartupProbe::Watch(&frmPri);
   // Opened once the window shows, as if chosen in the Open dialog.
-  if (!line.file.isEmpty()) {
+  if (!line.file.empty()) {
     QTimer::singleShot(0, &frmPri, [&frmPri, file = line.file] { OpenFromCommandLine(frmPri, file); });
   }
   return QApplication::exec();

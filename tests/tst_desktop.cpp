@@ -4,6 +4,11 @@
 #include <QMimeData>
 #include <QProcess>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "CommandLine.h"
 #include "WindowFixture.h"
 
@@ -11,6 +16,19 @@ using namespace TestImages;
 using Platform::Answer;
 
 namespace {
+
+TImage ReadBytes(const std::string& path) { return ReadWholeFile(path); }
+
+QList<QByteArray> NamesIn(const QString& folder) {
+  QList<QByteArray> names;
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+    if (entry->d_name != std::string_view(".") && entry->d_name != std::string_view("..")) names << entry->d_name;
+  }
+  if (dir) ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 std::unique_ptr<QMimeData> Urls(const QList<QUrl>& urls) {
   auto data = std::make_unique<QMimeData>();
@@ -65,7 +83,7 @@ class DesktopTest : public QObject {
     const TCommandLine line = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments, false);
     QCOMPARE(line.exit, exits);
     QCOMPARE(line.exitCode, code);
-    QCOMPARE(line.file, file);
+    QCOMPARE(QString::fromStdString(line.file), file);
     const QString text = code == 0 ? line.output : line.error;
     QVERIFY2(text.contains(printed), qPrintable(text));
     // Before Qt has taken its options out, only --help and --version act.
@@ -137,7 +155,7 @@ class DesktopTest : public QObject {
       WindowFixture f;
       f.ChooseSlot(2);
       if (fromCommandLine) {
-        OpenFromCommandLine(*f.window, QDir(files.path()).relativeFilePath(path).prepend(files.path() + "/./"));
+        OpenFromCommandLine(*f.window, (files.path() + "/./" + QDir(files.path()).relativeFilePath(path)).toStdString());
       } else {
         f.OpenPath(path);
       }
@@ -160,6 +178,83 @@ class DesktopTest : public QObject {
     } else {
       QCOMPARE(byCommandLine.errors.size(), 1);
     }
+  }
+
+  void absolutePath_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a name") << "s.srm" << "CWD/s.srm";
+    QTest::newRow("dots and doubled separators go") << ".//a/./b.srm" << "CWD/a/b.srm";
+    QTest::newRow("a link's parent stays for the system") << "lnk/../s.srm" << "CWD/lnk/../s.srm";
+    QTest::newRow("up from here") << "../up.srm" << "CWD/../up.srm";
+    QTest::newRow("already absolute") << "/abs//dir/./f.sav" << "/abs/dir/f.sav";
+  }
+
+  void absolutePath() {
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const std::string made = AbsolutePath(given.toStdString());
+    QDir::setCurrent(before);
+    QCOMPARE(QString::fromStdString(made), expected.replace("CWD", folder.path()));
+  }
+
+  // "lnk/../s.srm" with lnk a link to a folder names s.srm beside the folder
+  // the link points to, not beside the link: the command line opens and
+  // saves that file.
+  void commandLinePathMeansWhatTheSystemMeans() {
+    QTemporaryDir files;
+    QDir(files.path()).mkpath("real/sub");
+    QVERIFY(QFile::link(files.filePath("real/sub"), files.filePath("lnk")));
+    const TImage meant = Plausible(75), other = Plausible(76);
+    Write(files.filePath("real/s.srm"), meant);
+    Write(files.filePath("s.srm"), other);
+    WindowFixture f;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files.path()));
+    OpenFromCommandLine(*f.window, "lnk/../s.srm");
+    QDir::setCurrent(before);
+    QVERIFY2(f.Errors().isEmpty(), qPrintable(f.Errors().join('\n')));
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Word(meant, Money(1))));
+    f.Edit("edGaldors")->setText("1357");
+    f.Save(Platform::Answer::No);
+    QCOMPARE(Word(Read(files.filePath("real/s.srm")), Money(1)), 1357);
+    QCOMPARE(Read(files.filePath("s.srm")), other);
+  }
+
+  // Old memory cards and other systems give names that are not UTF-8: they
+  // open from the command line, save under the same bytes, and show with a
+  // replacement character.
+  void nameThatIsNotUtf8() {
+    QTemporaryDir files;
+    const std::string path = QFile::encodeName(files.path()).toStdString() + "/sav\xE9.srm";
+    const TImage image = Plausible(77);
+    {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      QVERIFY(fd >= 0);
+      QCOMPARE(::write(fd, image.data(), image.size()), ssize_t(image.size()));
+      ::close(fd);
+    }
+    char* argv[] = {const_cast<char*>("cvsaveeditor"), const_cast<char*>(path.c_str())};
+    const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(2, argv), false);
+    QCOMPARE(line.file, path);
+    WindowFixture f;
+    OpenFromCommandLine(*f.window, line.file);
+    QVERIFY2(f.Errors().isEmpty(), qPrintable(f.Errors().join('\n')));
+    QCOMPARE(f.Document().FileName, path);
+    f.Edit("edGaldors")->setText("2468");
+    f.Save(Platform::Answer::Yes);
+    QCOMPARE(Platform::Script::Boxes().last().text, QString("Create backup file \"sav\uFFFD.srm.bak\"?"));
+    QCOMPARE(Word(ReadBytes(path), Money(1)), 2468);
+    QCOMPARE(ReadBytes(path + ".bak"), image);
+    // Only the two files: nothing was written under a changed name. (Qt's own
+    // folder listing skips names that are not UTF-8, so the system's is read.)
+    QCOMPARE(NamesIn(files.path()), (QList<QByteArray>{"sav\xE9.srm", "sav\xE9.srm.bak"}));
+    ::chmod(path.c_str(), 0444);
+    f.Save(Platform::Answer::No);
+    QVERIFY2(f.Errors().last().contains(QString("sav\uFFFD.srm")), qPrintable(f.Errors().last()));
   }
 
   void droppedFile_data() {

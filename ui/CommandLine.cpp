@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include "Platform.h"
 #include "UPri.h"
 
@@ -49,13 +51,37 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
     line.error = ProgramName + ": " + reason + "\n" + Usage + "Try 'cvsaveeditor --help' for more information.\n";
     return line;
   }
-  if (!files.isEmpty()) line.file = files.first();
+  if (!files.isEmpty()) line.file = files.first().toLatin1().toStdString();
   return line;
 }
 
-void OpenFromCommandLine(TfrmPri& window, const QString& file) {
+QStringList ArgumentsAsBytes(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
+  return arguments;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::string whole = path;
+  if (!path.starts_with('/')) {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    whole = (error ? std::string(".") : folder) + "/" + path;
+  }
+  std::string result;
+  std::size_t at = 0;
+  while (at <= whole.size()) {
+    const std::size_t end = std::min(whole.find('/', at), whole.size());
+    const std::string part = whole.substr(at, end - at);
+    if (!part.empty() && part != ".") result += "/" + part;
+    at = end + 1;
+  }
+  return result.empty() ? "/" : result;
+}
+
+void OpenFromCommandLine(TfrmPri& window, const std::string& file) {
   // An absolute path, as the file dialog gives: the document's name must not
   // depend on the folder the program was started in.
-  const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-  Platform::RunGuarded(&window, [&] { window.OpenFileAsChosen(path); });
+  const std::string path = AbsolutePath(file);
+  Platform::RunGuarded(&window, [&] { window.OpenLocalFileAsChosen(path); });
 }

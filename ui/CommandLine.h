@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class TfrmPri;
 
 struct TCommandLine {
@@ -14,13 +16,21 @@ struct TCommandLine {
   int exitCode = 0;
   QString output;     // for standard output (help, version)
   QString error;      // for standard error (a wrong command line)
-  QString file;       // the file to open once the window shows; empty for none
+  std::string file;   // the file to open once the window shows, as given; empty for none
 };
 
-// beforeQt: the arguments still hold Qt's own options, so only --help and
-// --version are acted on.
+// arguments: the program's arguments, each byte as one Latin-1 character, so
+// a file name reaches the file layer as the bytes the system gave (it need
+// not be valid UTF-8). beforeQt: the arguments still hold Qt's own options,
+// so only --help and --version are acted on.
 TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt);
+QStringList ArgumentsAsBytes(int argc, char** argv);
+
+// The path made absolute from the current folder, without resolving "..":
+// "lnk/../s.srm" names s.srm in the folder lnk points to, which only the
+// system knows. "." and repeated separators go, as they change nothing.
+std::string AbsolutePath(const std::string& path);
 
 // Opens the file named on the command line as the Open command opens the file
 // chosen in its dialog, errors in the same error box.
-void OpenFromCommandLine(TfrmPri& window, const QString& file);
+void OpenFromCommandLine(TfrmPri& window, const std::string& file);

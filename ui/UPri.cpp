@@ -281,8 +281,10 @@ void TfrmPri::acAbrirExecute() {
   OpenFileAsChosen(path);
 }
 
-void TfrmPri::OpenFileAsChosen(const QString& path) {
-  lastOpenChosen_ = path;  // the open dialog remembers its last choice
+void TfrmPri::OpenFileAsChosen(const QString& path) { OpenLocalFileAsChosen(LocalPath(path)); }
+
+void TfrmPri::OpenLocalFileAsChosen(const std::string& path) {
+  lastOpenChosen_ = ShownPath(path);  // the open dialog remembers its last choice
   OpenFile(path);
 }
 
@@ -334,10 +336,10 @@ void TfrmPri::dragEnterEvent(QDragEnterEvent* event) { FilterFileDrop(event); }
 void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { FilterFileDrop(event); }
 void TfrmPri::dropEvent(QDropEvent* event) { FilterFileDrop(event); }
 
-void TfrmPri::OpenFile(const QString& path) {
+void TfrmPri::OpenFile(const std::string& path) {
   {
     Platform::BusyCursor busy;
-    FSave->Open(LocalPath(path));
+    FSave->Open(path);
   }
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();

@@ -101,6 +101,9 @@ class TfrmPri : public QMainWindow {
   // Opens a file as the Open command does once its dialog has chosen it
   // (the command line and a dropped file come here too).
   void OpenFileAsChosen(const QString& path);
+  // The same for a name as the system gave it (the command line), which
+  // need not be valid UTF-8.
+  void OpenLocalFileAsChosen(const std::string& path);
 
   // Dialogs.
   void acCopySaveExecute();
@@ -154,7 +157,7 @@ class TfrmPri : public QMainWindow {
   bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
   std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
   void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup);
-  void OpenFile(const QString& path);
+  void OpenFile(const std::string& path);
   static QString DroppedFile(const QMimeData* data);
   bool FilterFileDrop(QEvent* event);
   static std::optional<QChar> TitleCharacter(char32_t c);
