@@ -625,7 +625,7 @@ bool KeepPreviousContent(TemporaryFile& copy, const fs::path& target, std::span<
 // change, it is written back before the error is reported, and the message
 // says what the file holds afterwards, as read back.
 std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, bool followLinks,
-                           const std::string& shownPath, const TWriteChecks& checks) {
+                           const std::string& shownPath, const TWriteChecks& checks, bool mayKeepCopy) {
   const int openFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
   FileDescriptor fd(::open(target.c_str(), openFlags));
   if (fd.get() < 0) Fail(CannotWrite, shownPath, errno);
@@ -645,7 +645,7 @@ std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, boo
   if (checks.beforeReplace) checks.beforeReplace(HashOfSource(source));
   ReserveSpace(fd.get(), previous.size(), source.Size(), shownPath);
   TemporaryFile copy;
-  const bool kept = KeepPreviousContent(copy, target, previous, shownPath);
+  const bool kept = mayKeepCopy && KeepPreviousContent(copy, target, previous, shownPath);
 
   std::size_t highWater = 0;
   try {
@@ -667,9 +667,10 @@ std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, boo
     // A failed close has already given up the descriptor.
     if (fd.get() < 0) fd.reset(::open(target.c_str(), openFlags));
     if (fd.get() < 0) {
+      const std::string copyName = copy.Name().string();
       if (kept) copy.Keep();
       throw EFileError(std::string(error.what()) + "; the file could not be opened again to check it" +
-                       (kept ? "; its previous content is kept in \"" + copy.Name().string() + "\"" : std::string()));
+                       (kept ? "; its previous content is kept in \"" + copyName + "\"" : std::string()));
     }
     // Only the bytes that may have changed are written back, so a limit on
     // the file's size that stopped the write does not stop the repair.
@@ -694,9 +695,10 @@ std::uint64_t WriteInPlace(const fs::path& target, const ByteSource& source, boo
     if (Holds(fd.get(), source, shownPath)) {
       throw EFileError(std::string(error.what()) + "; the file nevertheless holds the new content in full");
     }
+    const std::string copyName = copy.Name().string();
     if (kept) copy.Keep();
     throw EFileError(std::string(error.what()) + "; the previous content could not be written back" +
-                     (kept ? " and is kept in \"" + copy.Name().string() + "\"" : std::string()));
+                     (kept ? " and is kept in \"" + copyName + "\"" : std::string()));
   }
 }
 
@@ -721,8 +723,8 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
   // kept to repair it. A backup is always a new file: whatever was at its
   // name before (a link to another file too) is replaced, never written into.
   const fs::path folder = FolderOf(target);
-  const bool mayRename = purpose == Purpose::Backup ||
-                         ((!existing.exists || existing.st.st_nlink == 1) && !FolderIsAppendOnly(folder));
+  const bool appendOnly = FolderIsAppendOnly(folder);
+  const bool mayRename = purpose == Purpose::Backup || ((!existing.exists || existing.st.st_nlink == 1) && !appendOnly);
   if (mayRename) {
     TemporaryFile temp;
     if (temp.Create(target)) {
@@ -751,7 +753,8 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
                                   "\": " + std::strerror(error));
     }
   }
-  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path, checks);
+  // A folder that only takes new names could never remove the hidden copy.
+  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path, checks, !appendOnly);
   TFileStamp stamp = StampOf(target.string());
   stamp.hash = hash;
   return stamp;
@@ -904,6 +907,11 @@ std::uint64_t CopyFileReplacing(const std::string& source, const std::string& de
   } catch (const EFileChanged&) {
     throw;
   } catch (const EFileError& error) {
+    // A source rewritten during the copy fails the copy's read-back: that is
+    // the change, not a fault of the disk.
+    if (expected != nullptr && !StillAsStamped(source, *expected)) {
+      throw EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
+    }
     throw EFileError("Cannot create the copy \"" + destination + "\": " + error.what());
   }
 }

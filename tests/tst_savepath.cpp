@@ -2,6 +2,7 @@
 // folders and files a rename would damage, permissions, links, faults at
 // every system call, kills, and files far too large to be saves.
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -32,6 +34,39 @@ struct stat StatOf(const QString& path) {
   return st;
 }
 
+// The handlers the test framework installs (its crash handler among them)
+// must not run in a child: one that runs while the child is still inside
+// fork() can deadlock. Reset first thing in every forked child.
+void ResetSignalsInChild() {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    std::signal(signal, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// Runs body in a child process and returns its wait status.
+int InChild(const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ResetSignalsInChild();
+    try {
+      body();
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+bool Chattr(const QString& flags, const QString& path) {
+  return QProcess::execute("chattr", {flags, path}) == 0;
+}
+
 // Runs body in a child process as the unprivileged user nobody (uid and gid
 // 65534): root ignores permissions, so permission cases mean nothing unless
 // they run as somebody else. Returns the child's message ("" on success).
@@ -40,6 +75,7 @@ QString AsNobody(const std::function<void()>& body) {
   if (::pipe(pipeFds) != 0) return "pipe failed";
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ResetSignalsInChild();
     ::close(pipeFds[0]);
     std::string message;
     if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
@@ -82,7 +118,27 @@ class Faults : public FileFaults::Injector {
 
   int Before(FileFaults::Call call, const std::string& path) override {
     seen.append({call, QString::fromStdString(path)});
-    return call == failing ? error : 0;
+    if (action) action(call, QString::fromStdString(path));
+    if (call == FileFaults::Call::Repair && repairFails) return EIO;
+    if (call != failing) return 0;
+    return passes-- > 0 ? 0 : error;
+  }
+  // The calls of one kind, in order.
+  QStringList Paths(FileFaults::Call call) const {
+    QStringList paths;
+    for (const auto& [seenCall, path] : seen) {
+      if (seenCall == call) paths << path;
+    }
+    return paths;
+  }
+  qsizetype IndexOf(FileFaults::Call call, bool last = false) const {
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+      if (seen[i].first != call) continue;
+      found = i;
+      if (!last) break;
+    }
+    return found;
   }
   void Spoil(std::span<std::uint8_t> bytes) override {
     if (spoil && !bytes.empty()) bytes[bytes.size() / 2] ^= 0x40;
@@ -90,7 +146,10 @@ class Faults : public FileFaults::Injector {
 
   std::optional<FileFaults::Call> failing;
   int error = EIO;
+  int passes = 0;  // calls of the failing kind let through first
   bool spoil = false;
+  bool repairFails = false;
+  std::function<void(FileFaults::Call, const QString&)> action;
   QList<QPair<FileFaults::Call, QString>> seen;
 };
 
@@ -372,18 +431,6 @@ class SavePathTest : public QObject {
 
   // ---- The backup -----------------------------------------------------------
 
-  void backupReplacesAPlantedLinkNotItsTarget() {
-    const QString path = Path("game.srm"), victim = Path("victim.txt");
-    const TImage image = Plausible(40), precious = Random(300, 41);
-    Write(path, image);
-    Write(victim, precious);
-    QVERIFY(QFile::link(victim, path + ".bak"));
-    CopyFileReplacing(path.toStdString(), (path + ".bak").toStdString());
-    QCOMPARE(Read(victim), precious);
-    QVERIFY(!QFileInfo(path + ".bak").isSymLink());
-    QCOMPARE(Read(path + ".bak"), image);
-  }
-
   void backupOfALargeFileInPieces() {
     // Larger than one piece, with a tail that is not a whole piece.
     const QString path = Path("big.srm");
@@ -495,6 +542,556 @@ class SavePathTest : public QObject {
     QCOMPARE(FirstDifference(Read(path), image), QString());
   }
 
+  // ---- Coarse clocks --------------------------------------------------------
+
+  // An emulator rewriting the save in place, with the same size, within one
+  // tick of a coarse clock (FAT, exFAT: 2 s) leaves size and time as they
+  // were. Reproduced by setting the time back to the stamped value.
+  void sameSizeSameTimeRewriteIsSeen_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("racy");
+    QTest::addColumn<TDiskState>("expected");
+    QTest::newRow("a save, stamp taken long after its last change") << 16384 << false << TDiskState::Changed;
+    QTest::newRow("a save, stamp taken within the tick") << 16384 << true << TDiskState::Changed;
+    QTest::newRow("a large file, stamp taken within the tick") << (2 << 20) << true << TDiskState::Changed;
+    // The one case left to the time stamp: a large file (no save is one)
+    // whose stamp was taken well after its last change, rewritten by a
+    // program that then sets the time back on purpose.
+    QTest::newRow("a large file, stamp taken long after") << (2 << 20) << false << TDiskState::Unchanged;
+  }
+
+  void sameSizeSameTimeRewriteIsSeen() {
+    QFETCH(int, size);
+    QFETCH(bool, racy);
+    QFETCH(TDiskState, expected);
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(25, static_cast<std::size_t>(size));
+    Write(path, image);
+    if (!racy) {
+      const struct timespec past[2] = {{1000, 0}, {1000, 0}};
+      ::utimensat(AT_FDCWD, Local(path).constData(), past, 0);
+    }
+    TCVsave save;
+    save.Open(path.toStdString());
+    QCOMPARE(save.Stamp.Racy(), racy);
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x21;
+    {
+      // In place, as an emulator flushes its battery memory.
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size())) == qint64(theirs.size()));
+    }
+    const struct timespec stamped[2] = {{0, UTIME_OMIT},
+                                        {save.Stamp.modifiedNs / 1000000000, save.Stamp.modifiedNs % 1000000000}};
+    QCOMPARE(::utimensat(AT_FDCWD, Local(path).constData(), stamped, 0), 0);
+    QVERIFY(StampOf(path.toStdString()).SameMetadata(save.Stamp));
+    QCOMPARE(save.DiskState(path.toStdString()), expected);
+  }
+
+  // Save As onto another file of the same folder is never the document's own
+  // file, even while the own file has changed: only the same inode is.
+  void anotherFileOnTheSameDeviceIsNotTheOwnFile() {
+    const QString path = Path("game.srm"), other = Path("other.srm");
+    Write(path, Plausible(26));
+    Write(other, Plausible(27));
+    TCVsave save;
+    save.Open(path.toStdString());
+    TImage changed = Plausible(26);
+    changed[Money(1)] ^= 1;
+    Write(path, changed);
+    QVERIFY(!save.IsOwnFile(other.toStdString()));
+    QCOMPARE(save.DiskState(other.toStdString()), TDiskState::Unchanged);
+    QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Changed);
+  }
+
+  // ---- What the user agreed to write over ------------------------------------
+
+  // The disk is compared with what the user agreed to as the write begins and
+  // again right before the replace: a change at any moment stops the save.
+  void changeDuringTheSaveStopsIt_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("before the write begins") << "before" << false;
+    QTest::newRow("before the write begins, with a backup") << "before" << true;
+    QTest::newRow("while the temporary file is written") << "during" << false;
+    QTest::newRow("while the temporary file is written, with a backup") << "during" << true;
+    QTest::newRow("while the backup is copied") << "backup" << true;
+  }
+
+  void changeDuringTheSaveStopsIt() {
+    QFETCH(QString, when);
+    QFETCH(bool, backup);
+    const QString path = Path("game.srm"), bak = path + ".bak";
+    const TImage image = Plausible(28), older = Random(500, 29);
+    Write(path, image);
+    Write(bak, older);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x1234;
+    TImage theirs = image;
+    theirs[Money(4)] ^= 0x42;
+    if (when == "before") Write(path, theirs);
+    Faults faults;
+    // The backup's copy is flushed first, when there is one.
+    const int changeAtFlush = when == "backup" ? 1 : when == "during" ? (backup ? 2 : 1) : 0;
+    int flushes = 0;
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call == FileFaults::Call::Fsync && ++flushes == changeAtFlush) Write(path, theirs);
+    };
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{backup, save.Stamp}));
+    QCOMPARE(Read(path), theirs);
+    QCOMPARE(Read(bak), when == "during" && backup ? image : older);
+    QVERIFY(Leftovers().isEmpty());
+    // Agreed to the new version, the save goes through.
+    const TFileStamp agreed = StampOf(path.toStdString(), true);
+    save.Save(path.toStdString(), TSaveOptions{backup, agreed});
+    QCOMPARE(MoneyIn(Read(path), 1), save.Partidas[1].Galdors);
+    if (backup) QCOMPARE(Read(bak), theirs);
+  }
+
+  // A missing file was agreed to: the save creates it, unless another
+  // program has put something there meanwhile.
+  void agreedMissingFile() {
+    const QString path = Path("game.srm");
+    Write(path, Plausible(35));
+    TCVsave save;
+    save.Open(path.toStdString());
+    QFile::remove(path);
+    TFileStamp now;
+    QCOMPARE(save.DiskState(path.toStdString(), save.Stamp, &now), TDiskState::Missing);
+    QVERIFY(!now.known);
+    Write(path, Plausible(36));
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, now}));
+    QCOMPARE(Read(path), Plausible(36));
+    QFile::remove(path);
+    save.Save(path.toStdString(), TSaveOptions{false, now});
+    QVERIFY(save.CheckImage() && Read(path) == save.Image);
+  }
+
+  // ---- The backup --------------------------------------------------------------
+
+  void backupIsAlwaysANewFile_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a symbolic link to another file") << "symlink";
+    QTest::newRow("a hard link to another file") << "hardlink";
+    QTest::newRow("an older backup") << "file";
+  }
+
+  void backupIsAlwaysANewFile() {
+    QFETCH(QString, planted);
+    const QString path = Path("game.srm"), victim = Path("victim.txt"), bak = path + ".bak";
+    const TImage image = Plausible(40), precious = Random(300, 41);
+    Write(path, image);
+    Write(victim, precious);
+    if (planted == "symlink") QVERIFY(QFile::link(victim, bak));
+    if (planted == "hardlink") QCOMPARE(::link(Local(victim).constData(), Local(bak).constData()), 0);
+    if (planted == "file") Write(bak, precious);
+    const ino_t before = StatOf(bak).st_ino;
+    CopyFileReplacing(path.toStdString(), bak.toStdString());
+    QCOMPARE(Read(victim), precious);
+    QVERIFY(!QFileInfo(bak).isSymLink());
+    QVERIFY(StatOf(bak).st_ino != before);
+    QCOMPARE(int(StatOf(bak).st_nlink), 1);
+    QCOMPARE(Read(bak), image);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // A private save keeps a private backup; the backup has the save's group
+  // also in a folder that would give new files its own group (setgid).
+  void backupTakesTheSavesPermissionsAndGroup_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("setgidFolder");
+    QTest::newRow("0600") << 0600 << false;
+    QTest::newRow("0640 in a setgid folder") << 0640 << true;
+    QTest::newRow("0664") << 0664 << false;
+  }
+
+  void backupTakesTheSavesPermissionsAndGroup() {
+    QFETCH(int, mode);
+    QFETCH(bool, setgidFolder);
+    QDir(dir_->path()).mkpath("saves");
+    const QString folder = Path("saves"), path = Path("saves/game.srm");
+    Write(path, Plausible(43));
+    if (setgidFolder) {
+      QCOMPARE(::chown(Local(folder).constData(), 0, 65534), 0);
+      QCOMPARE(::chmod(Local(folder).constData(), 02775), 0);
+      QCOMPARE(::chown(Local(path).constData(), 0, 0), 0);
+    }
+    QCOMPARE(::chmod(Local(path).constData(), static_cast<mode_t>(mode)), 0);
+    const mode_t oldMask = ::umask(022);
+    CopyFileReplacing(path.toStdString(), (path + ".bak").toStdString());
+    ::umask(oldMask);
+    const struct stat backup = StatOf(path + ".bak"), original = StatOf(path);
+    QCOMPARE(int(backup.st_mode & 07777), mode);
+    QCOMPARE(backup.st_gid, original.st_gid);
+  }
+
+  // The save's own checks come first: a save that is refused touches no
+  // backup.
+  void refusedSaveTouchesNoBackup_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file") << "readonly" << "read-only";
+    QTest::newRow("immutable file") << "+i" << "Operation not permitted";
+    QTest::newRow("append-only file") << "+a" << "Operation not permitted";
+    QTest::newRow("a folder at the save's name") << "folder" << "Is a directory";
+  }
+
+  void refusedSaveTouchesNoBackup() {
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    const QString path = Path("game.srm"), bak = path + ".bak";
+    const TImage image = Plausible(44), older = Random(400, 45);
+    Write(path, image);
+    Write(bak, older);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x0F0F;
+    const QString target = refusal == "folder" ? Path("folder.srm") : path;
+    if (refusal == "folder") {
+      QDir(dir_->path()).mkpath("folder.srm");
+      Write(target + ".bak", older);
+    }
+    if (refusal == "readonly") ::chmod(Local(path).constData(), 0444);
+    if (refusal.startsWith('+') && !Chattr(refusal, path)) QSKIP("chattr is not available on this file system");
+    QString what;
+    try {
+      save.Save(target.toStdString(), TSaveOptions{true, std::nullopt});
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    if (refusal.startsWith('+')) Chattr("-" + refusal.mid(1), path);
+    QVERIFY2(what.contains(target) && what.contains(reason), qPrintable(what));
+    QCOMPARE(Read(path), image);
+    QCOMPARE(Read(target + ".bak"), older);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  void backupNameFits_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("251 bytes") << 251 << true;
+    QTest::newRow("252 bytes") << 252 << false;
+    QTest::newRow("255 bytes") << 255 << false;
+  }
+
+  void backupNameFits() {
+    QFETCH(int, length);
+    QFETCH(bool, fits);
+    const QString name = QString(length - 4, 'n') + ".srm";
+    QCOMPARE(TCVsave::BackupFits(Path(name).toStdString()), fits);
+  }
+
+  // ---- Keeping what a rename would lose ------------------------------------------
+
+  void extendedAttributes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("a download tag (user namespace) is copied") << "user.xdg.origin.url" << true;
+    QTest::newRow("another namespace keeps the file in place") << "trusted.cvse.test" << false;
+  }
+
+  void extendedAttributes() {
+    QFETCH(QString, name);
+    QFETCH(bool, renamed);
+    const QString path = Path("game.srm");
+    Write(path, Plausible(53));
+    const QByteArray value = "https://example.org/game.srm";
+    if (::setxattr(Local(path).constData(), name.toLatin1().constData(), value.constData(), value.size(), 0) != 0) {
+      QSKIP(qPrintable("extended attribute not supported here: " + QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const ino_t inode = StatOf(path).st_ino;
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[2].Galdors = 1111;
+    save.Save(path.toStdString());
+    QCOMPARE(StatOf(path).st_ino != inode, renamed);
+    char kept[256] = {};
+    const ssize_t length = ::getxattr(Local(path).constData(), name.toLatin1().constData(), kept, sizeof kept);
+    QCOMPARE(QByteArray(kept, int(std::max<ssize_t>(length, 0))), value);
+    QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(1111));
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // On file systems without owners (FAT through FUSE), fchown and fchmod say
+  // "not supported": nothing to keep, the rename path stays. A refusal means
+  // something could not be kept: in place.
+  void ownersAndModesThatCannotBeSet_data() {
+    QTest::addColumn<FileFaults::Call>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("fchown not supported") << FileFaults::Call::Chown << int(ENOSYS) << true;
+    QTest::newRow("fchmod not supported") << FileFaults::Call::Chmod << int(EOPNOTSUPP) << true;
+    QTest::newRow("fchown refused") << FileFaults::Call::Chown << int(EPERM) << false;
+    QTest::newRow("fchmod refused") << FileFaults::Call::Chmod << int(EPERM) << false;
+  }
+
+  void ownersAndModesThatCannotBeSet() {
+    QFETCH(FileFaults::Call, call);
+    QFETCH(int, error);
+    QFETCH(bool, renamed);
+    const QString path = Path("game.srm");
+    Write(path, Plausible(54));
+    const ino_t inode = StatOf(path).st_ino;
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[3].Galdors = 2222;
+    Faults faults;
+    faults.failing = call;
+    faults.error = error;
+    save.Save(path.toStdString());
+    QCOMPARE(StatOf(path).st_ino != inode, renamed);
+    QCOMPARE(MoneyIn(Read(path), 3), std::uint16_t(2222));
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // A folder that only takes new names (append-only) refuses the rename over
+  // the old file: the save is written in place, and nothing is left there.
+  void appendOnlyFolderWritesInPlace() {
+    QDir(dir_->path()).mkpath("log");
+    const QString folder = Path("log"), path = Path("log/game.srm");
+    Write(path, Plausible(55));
+    const ino_t inode = StatOf(path).st_ino;
+    if (!Chattr("+a", folder)) QSKIP("chattr +a is not available on this file system");
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[4].Galdors = 3333;
+    QString what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    const QStringList left = Leftovers(folder);
+    Chattr("-a", folder);
+    QVERIFY2(what.isEmpty(), qPrintable(what));
+    QCOMPARE(StatOf(path).st_ino, inode);
+    QCOMPARE(MoneyIn(Read(path), 4), std::uint16_t(3333));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+  }
+
+  // ---- Writing in place ------------------------------------------------------------
+
+  // A save of the same size is not truncated: some file systems refuse it.
+  void sameSizeInPlaceNeedsNoTruncate() {
+    const QString path = Path("game.srm");
+    Write(path, Plausible(56));
+    QVERIFY(::link(Local(path).constData(), Local(Path("alias.srm")).constData()) == 0);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 4444;
+    Faults faults;
+    faults.failing = FileFaults::Call::Truncate;
+    faults.error = EPERM;
+    save.Save(path.toStdString());
+    QCOMPARE(MoneyIn(Read(path), 1), std::uint16_t(4444));
+  }
+
+  void notEnoughSpaceRefusesBeforeWriting() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(57);
+    Write(path, image);
+    QVERIFY(::link(Local(path).constData(), Local(Path("alias.srm")).constData()) == 0);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x5555;
+    Faults faults;
+    faults.failing = FileFaults::Call::Reserve;
+    faults.error = ENOSPC;
+    QString what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.contains(path) && what.contains("not enough free space") && what.contains("was not changed"),
+             qPrintable(what));
+    QVERIFY(faults.Paths(FileFaults::Call::Write).isEmpty());
+    QCOMPARE(Read(path), image);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // While a file is written in place, a hidden copy of its previous content
+  // lies beside it, complete before the first byte changes; it goes once the
+  // new content is verified.
+  void previousContentIsKeptWhileWritingInPlace() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(58);
+    Write(path, image);
+    QVERIFY(::link(Local(path).constData(), Local(Path("alias.srm")).constData()) == 0);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x3C3C;
+    Faults faults;
+    QStringList copies;
+    bool copyWasWhole = false;
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call != FileFaults::Call::Write || !copies.isEmpty()) return;
+      copies = Leftovers();
+      copyWasWhole = copies.size() == 1 && Read(Path(copies.first())) == image;
+    };
+    save.Save(path.toStdString());
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copyWasWhole);
+    QCOMPARE(int(StatOf(Path(copies.first())).st_mode & 0777) & 0077, 0);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // After a failed write in place the message says what the file holds, as
+  // read back: its previous content (plain error), or a damaged file whose
+  // previous content is kept in the hidden copy.
+  void repairSaysWhatTheFileHolds_data() {
+    QTest::addColumn<FileFaults::Call>("call");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<bool>("repairFails");
+    QTest::addColumn<QString>("holds");
+    QTest::newRow("flush fails, also in the repair: previous content")
+        << FileFaults::Call::Fsync << 0 << false << "previous";
+    QTest::newRow("second piece fails, repair refused: damaged, copy kept")
+        << FileFaults::Call::Write << 1 << true << "damaged";
+    QTest::newRow("read-back fails after a whole write, repair refused: new content")
+        << FileFaults::Call::Close << 0 << true << "new";
+  }
+
+  void repairSaysWhatTheFileHolds() {
+    QFETCH(FileFaults::Call, call);
+    QFETCH(int, passes);
+    QFETCH(bool, repairFails);
+    QFETCH(QString, holds);
+    const QString path = Path("big.srm");
+    const TImage image = Random((2u << 20) + 100, 59);
+    Write(path, image);
+    QVERIFY(::link(Local(path).constData(), Local(Path("alias.srm")).constData()) == 0);
+    TCVsave save;
+    save.Open(path.toStdString());
+    std::fill(save.Image.begin() + 20000, save.Image.end(), 0xAB);
+    const TImage wanted = [&] {
+      TImage copy = save.Image;
+      for (int s = 1; s <= 5; ++s) save.Partidas[s].WriteTo(copy);
+      return copy;
+    }();
+    Faults faults;
+    faults.failing = call;
+    faults.passes = passes;
+    faults.repairFails = repairFails;
+    QString what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.contains(path), qPrintable(what));
+    const QStringList left = Leftovers();
+    if (holds == "previous") {
+      QVERIFY2(!what.contains("could not be written back") && !what.contains("new content"), qPrintable(what));
+      QCOMPARE(FirstDifference(Read(path), image), QString());
+      QVERIFY(left.isEmpty());
+    } else if (holds == "new") {
+      QVERIFY2(what.contains("holds the new content"), qPrintable(what));
+      QCOMPARE(FirstDifference(Read(path), wanted), QString());
+      QVERIFY(left.isEmpty());
+    } else {
+      QVERIFY2(what.contains("could not be written back") && left.size() == 1 && what.contains(left.first()),
+               qPrintable(what + " / " + left.join(", ")));
+      QCOMPARE(FirstDifference(Read(Path(left.first())), image), QString());
+    }
+  }
+
+  // ---- Flushes and termination requests ---------------------------------------------
+
+  // The temporary file is flushed after its last byte and before it replaces
+  // the target; the folder is flushed after the rename.
+  void flushesComeInOrder() {
+    const QString path = Path("game.srm");
+    Write(path, Plausible(62));
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[5].Galdors ^= 1;
+    Faults faults;
+    save.Save(path.toStdString());
+    const qsizetype lastWrite = faults.IndexOf(FileFaults::Call::Write, true);
+    const qsizetype flush = faults.IndexOf(FileFaults::Call::Fsync, true);
+    const qsizetype rename = faults.IndexOf(FileFaults::Call::Rename);
+    const qsizetype folderFlush = faults.IndexOf(FileFaults::Call::FsyncFolder);
+    QVERIFY(lastWrite >= 0 && lastWrite < flush && flush < rename && rename < folderFlush);
+    QCOMPARE(faults.Paths(FileFaults::Call::Fsync).size(), 1);
+    QCOMPARE(faults.Paths(FileFaults::Call::FsyncFolder), QStringList{dir_->path()});
+  }
+
+  // A termination request that arrives at any step of a save waits until the
+  // save is over: the file is whole and new, nothing is left, and then the
+  // process ends as asked.
+  void terminationWaitsForTheSave_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<FileFaults::Call>("at");
+    QTest::newRow("unnamed temporary file, at the rename") << "unnamed" << FileFaults::Call::Rename;
+    QTest::newRow("unnamed temporary file, at its naming") << "unnamed" << FileFaults::Call::Link;
+    QTest::newRow("named temporary file, while it is written") << "named" << FileFaults::Call::Write;
+    QTest::newRow("named temporary file, at the rename") << "named" << FileFaults::Call::Rename;
+    QTest::newRow("in place, while it is written") << "in place" << FileFaults::Call::Write;
+    QTest::newRow("in place, at the flush") << "in place" << FileFaults::Call::Fsync;
+  }
+
+  void terminationWaitsForTheSave() {
+    QFETCH(QString, way);
+    QFETCH(FileFaults::Call, at);
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(63, (3u << 20) + 7);
+    Write(path, image);
+    if (way == "in place") QVERIFY(::link(Local(path).constData(), Local(Path("alias.srm")).constData()) == 0);
+    TCVsave save;
+    save.Open(path.toStdString());
+    for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0x7777;
+    TImage wanted = save.Image;
+    for (int s = 1; s <= 5; ++s) save.Partidas[s].WriteTo(wanted);
+
+    const int status = InChild([&] {
+      Faults faults;
+      if (way == "named") {
+        faults.failing = FileFaults::Call::CreateUnnamed;
+        faults.error = EOPNOTSUPP;
+      }
+      int seenAt = 0;
+      faults.action = [&](FileFaults::Call call, const QString&) {
+        // The second write is the middle of the file.
+        if (call == at && ++seenAt == (at == FileFaults::Call::Write ? 2 : 1)) {
+          ::raise(SIGTERM);
+        }
+      };
+      save.Save(path.toStdString());
+      ::_exit(7);  // not reached: the held signal ends the process after the save
+    });
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM, qPrintable(QString::number(status)));
+    QCOMPARE(FirstDifference(Read(path), wanted), QString());
+    QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
+  }
+
+  // ---- Reading ------------------------------------------------------------------------
+
+  // A file that keeps growing while it is read is refused instead of being
+  // followed until memory runs out.
+  void growingFileIsNotFollowed() {
+    const QString path = Path("growing.srm");
+    Write(path, Plausible(64));
+    Faults faults;
+    const TImage more(64 * 1024, 0x11);
+    faults.action = [&](FileFaults::Call call, const QString& file) {
+      if (call != FileFaults::Call::Read || file != path) return;
+      QFile grow(path);
+      if (grow.open(QIODevice::Append)) grow.write(reinterpret_cast<const char*>(more.data()), qint64(more.size()));
+    };
+    TCVsave save;
+    try {
+      save.Open(path.toStdString());
+      QFAIL("a file that keeps growing must not be read on");
+    } catch (const EFileError& error) {
+      const QString what = QString::fromLocal8Bit(error.what());
+      QVERIFY2(what.contains(path) && what.contains("keeps growing"), qPrintable(what));
+    }
+    QVERIFY(!save.CheckImage());
+  }
+
   // ---- Kills ------------------------------------------------------------------
 
   // Saves stopped at random moments: by a termination request (a closed
@@ -520,16 +1117,26 @@ class SavePathTest : public QObject {
     for (int s = 1; s <= 5; ++s) second[Money(s)] ^= 0xFF;
     std::mt19937 random(61);
     for (int round = 0; round < 20; ++round) {
+      int ready[2];
+      QCOMPARE(::pipe(ready), 0);
       const pid_t pid = ::fork();
       if (pid == 0) {
-        std::signal(SIGTERM, SIG_DFL);
+        ResetSignalsInChild();
+        ::close(ready[0]);
         TCVsave save;
         save.Open(path.toStdString());
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+        ::close(ready[1]);
         for (;;) {
           for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0xFF;
           save.Save(path.toStdString());
         }
       }
+      // Signalled only once the child is running its own code.
+      ::close(ready[1]);
+      char byte = 0;
+      QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+      ::close(ready[0]);
       QTest::qSleep(5 + static_cast<int>(random() % 60));
       ::kill(pid, signal);
       int status = 0;
