@@ -2,6 +2,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "WindowFixture.h"
 
 using namespace TestImages;
@@ -34,6 +37,22 @@ class PaintWatch : public QObject {
   TfrmPri* window_;
 };
 
+// Runs action at each flush of a file the save path makes (1, 2, ...).
+class Flushes : public FileFaults::Injector {
+ public:
+  explicit Flushes(std::function<void(int)> action) : action_(std::move(action)) { FileFaults::Install(this); }
+  ~Flushes() override { FileFaults::Install(nullptr); }
+  Flushes(const Flushes&) = delete;
+  Flushes& operator=(const Flushes&) = delete;
+  int Before(FileFaults::Call call, const std::string&) override {
+    if (call == FileFaults::Call::Fsync) action_(++count_);
+    return 0;
+  }
+
+ private:
+  std::function<void(int)> action_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -504,6 +523,133 @@ class MainWindowTest : public QObject {
     // Saved: the next save asks nothing more than the backup question.
     f.Save(Answer::No);
     QCOMPARE(Platform::Script::Boxes().last().text, QString("Create backup file \"game.srm.bak\"?"));
+  }
+
+  // An emulator rewriting the save within one tick of a coarse clock leaves
+  // size and time as they were: the question must come all the same.
+  void sameSizeSameTimeRewriteAsks() {
+    WindowFixture f;
+    const TImage image = Plausible(50);
+    const QString path = f.OpenImage(image);
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x10;
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size()));
+    }
+    const std::int64_t ns = f.Document().Stamp.modifiedNs;
+    const struct timespec stamped[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), stamped, 0), 0);
+    Platform::Script::Answer(Answer::No);
+    f.Action("acSalvar")->trigger();
+    QVERIFY(Platform::Script::Boxes().last().text.contains("Another program changed"));
+    QCOMPARE(Read(path), theirs);
+  }
+
+  // The disk is looked at again after every question: a change made while
+  // the backup question is open gets the changed-on-disk question after it.
+  void changeWhileTheBackupQuestionIsOpen_data() {
+    QTest::addColumn<int>("backup");
+    QTest::addColumn<int>("replace");
+    QTest::newRow("backup, then No keeps the other program's save") << int(Answer::Yes) << int(Answer::No);
+    QTest::newRow("backup, then Yes backs up the other program's save") << int(Answer::Yes) << int(Answer::Yes);
+    QTest::newRow("no backup, then Yes") << int(Answer::No) << int(Answer::Yes);
+  }
+
+  void changeWhileTheBackupQuestionIsOpen() {
+    QFETCH(int, backup);
+    QFETCH(int, replace);
+    WindowFixture f;
+    const TImage image = Plausible(51), older = Plausible(52);
+    const QString path = f.OpenImage(image);
+    Write(path + ".bak", older);
+    f.Edit("edGaldors")->setText("4321");
+    TImage theirs = image;
+    theirs[Money(5)] ^= 0x08;
+    Platform::Script::WhileNextBoxIsOpen([&] { Write(path, theirs); });
+    Platform::Script::Answer(Answer(backup));
+    Platform::Script::Answer(Answer(replace));
+    f.Action("acSalvar")->trigger();
+    const auto& boxes = Platform::Script::Boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].text, QString("Create backup file \"game.srm.bak\"?"));
+    QVERIFY2(boxes[1].text.contains("Another program changed"), qPrintable(boxes[1].text));
+    const bool saved = replace == int(Answer::Yes);
+    QCOMPARE(Word(Read(path), Money(1)), saved ? 4321 : Word(theirs, Money(1)));
+    if (!saved) QCOMPARE(Read(path), theirs);
+    QCOMPARE(Read(path + ".bak"), saved && backup == int(Answer::Yes) ? theirs : older);
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  // A change while the file is being written stops the write before the
+  // replace, and the question comes again.
+  void changeDuringTheWriteAsksAgain_data() {
+    QTest::addColumn<int>("replace");
+    QTest::newRow("No keeps the other program's save") << int(Answer::No);
+    QTest::newRow("Yes writes the save shown here") << int(Answer::Yes);
+  }
+
+  void changeDuringTheWriteAsksAgain() {
+    QFETCH(int, replace);
+    WindowFixture f;
+    const TImage image = Plausible(53);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->setText("2222");
+    TImage theirs = image;
+    theirs[Money(3)] ^= 0x01;
+    Flushes flushes([&](int flush) {
+      if (flush == 1) Write(path, theirs);
+    });
+    Platform::Script::Answer(Answer::No);
+    Platform::Script::Answer(Answer(replace));
+    f.Action("acSalvar")->trigger();
+    const auto& boxes = Platform::Script::Boxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[1].text.contains("Another program changed"), qPrintable(boxes[1].text));
+    QVERIFY(!boxes[1].underBusyCursor);
+    if (replace == int(Answer::Yes)) {
+      QCOMPARE(Word(Read(path), Money(1)), 2222);
+      QCOMPARE(Word(Read(path), Money(3)), Word(image, Money(3)));
+    } else {
+      QCOMPARE(Read(path), theirs);
+    }
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  // Where no backup can be made (the save is gone, or its name leaves no
+  // room for ".bak"), the editor says so and offers to save without one.
+  void noRoomForABackupOffersToSaveWithoutOne_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("save deleted, Yes") << "deleted" << int(Answer::Yes);
+    QTest::newRow("save deleted, No") << "deleted" << int(Answer::No);
+    QTest::newRow("252-byte name, Yes") << "long name" << int(Answer::Yes);
+    QTest::newRow("255-byte name, box closed") << "longest name" << int(Answer::Closed);
+  }
+
+  void noRoomForABackupOffersToSaveWithoutOne() {
+    QFETCH(QString, kind);
+    QFETCH(int, answer);
+    WindowFixture f;
+    const TImage image = Plausible(54);
+    const QString name = kind == "deleted" ? QString("game.srm") : QString(kind == "long name" ? 248 : 251, 'x') + ".srm";
+    const QString path = f.OpenImage(image, name);
+    f.Edit("edGaldors")->setText("3030");
+    if (kind == "deleted") QFile::remove(path);
+    f.Save(Answer(answer));
+    const auto& boxes = Platform::Script::Boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(boxes[0].text.contains(kind == "deleted" ? "is no longer there" : "too long to add \".bak\"") &&
+                 boxes[0].text.contains("without a backup"),
+             qPrintable(boxes[0].text));
+    const bool saved = answer == int(Answer::Yes);
+    QCOMPARE(QFile::exists(path), saved || kind != "deleted");
+    if (saved) QCOMPARE(Word(Read(path), Money(1)), 3030);
+    if (!saved && kind != "deleted") QCOMPARE(Read(path), image);
+    QVERIFY(f.Errors().isEmpty());
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), saved || kind != "deleted" ? 1 : 0);
   }
 
   void touchedFileSavesWithoutTheQuestion() {

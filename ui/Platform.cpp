@@ -7,6 +7,7 @@
 #include <QQueue>
 
 #include <new>
+#include <utility>
 
 namespace Platform {
 
@@ -20,6 +21,7 @@ struct ScriptState {
   QList<QUrl> urls;
   QString lastPreset;
   int busySpans = 0;
+  std::function<void()> whileOpen;
 };
 
 ScriptState& State() {
@@ -29,6 +31,7 @@ ScriptState& State() {
 
 Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
   State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr});
+  if (const auto action = std::exchange(State().whileOpen, nullptr)) action();
   return State().answers.isEmpty() ? Answer::Closed : State().answers.dequeue();
 }
 
@@ -111,6 +114,7 @@ void Script::Stop() { State() = ScriptState{}; }
 bool Script::Active() { return State().active; }
 void Script::Answer(Platform::Answer answer) { State().answers.enqueue(answer); }
 void Script::FileName(const QString& path) { State().fileNames.enqueue(path); }
+void Script::WhileNextBoxIsOpen(std::function<void()> action) { State().whileOpen = std::move(action); }
 QList<Shown>& Script::Boxes() { return State().boxes; }
 QList<QUrl>& Script::OpenedUrls() { return State().urls; }
 QString Script::LastPreset() { return State().lastPreset; }

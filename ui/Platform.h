@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <functional>
 #include <type_traits>
 
 class QWidget;
@@ -92,6 +93,9 @@ class Script {
   static bool Active();
   static void Answer(Platform::Answer answer);
   static void FileName(const QString& path);
+  // Runs action once, while the next box is shown (before it is answered):
+  // what another program does while a question is open.
+  static void WhileNextBoxIsOpen(std::function<void()> action);
   static QList<Shown>& Boxes();
   static QList<QUrl>& OpenedUrls();
   static QString LastPreset();
