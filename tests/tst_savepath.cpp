@@ -1092,6 +1092,75 @@ class SavePathTest : public QObject {
     QVERIFY(!save.CheckImage());
   }
 
+  // ---- Real file systems with coarse clocks (where mounting is allowed) ------
+
+  void coarseClocksOnRealFileSystems_data() {
+    QTest::addColumn<QStringList>("mkfs");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("ext4 with 128-byte inodes (1 s clock)") << QStringList{"mkfs.ext4", "-q", "-F", "-I", "128"} << "";
+    QTest::newRow("FAT (2 s clock, no owners)") << QStringList{"mkfs.vfat"} << "uid=0,gid=0";
+  }
+
+  void coarseClocksOnRealFileSystems() {
+    QFETCH(QStringList, mkfs);
+    QFETCH(QString, options);
+    const QString image = Path("fs.img"), mountPoint = Path("mnt");
+    QDir(dir_->path()).mkpath("mnt");
+    {
+      QFile file(image);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{16} << 20));
+    }
+    QProcess make;
+    make.start(mkfs.first(), mkfs.mid(1) << image);
+    if (!make.waitForFinished(30000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
+      QSKIP(qPrintable(mkfs.first() + " is not available: " + make.readAllStandardError()));
+    }
+    QStringList mountArguments{"-o", "loop" + (options.isEmpty() ? QString() : "," + options), image, mountPoint};
+    QProcess mount;
+    mount.start("mount", mountArguments);
+    if (!mount.waitForFinished(30000) || mount.exitCode() != 0) {
+      QSKIP(qPrintable("cannot mount a file system image here: " + mount.readAllStandardError()));
+    }
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+
+    const QString path = mountPoint + "/game.srm";
+    const TImage image1 = Plausible(65);
+    Write(path, image1);
+    TCVsave save;
+    save.Open(path.toStdString());
+    // Another program rewrites it in place, same size, within the clock's tick.
+    TImage theirs = image1;
+    theirs[Money(1)] ^= 0x99;
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size()));
+    }
+    QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Changed);
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp}));
+    QCOMPARE(Read(path), theirs);
+
+    // And the save path works there: with a backup, by rename, nothing left.
+    const TFileStamp agreed = StampOf(path.toStdString(), true);
+    save.Partidas[2].Galdors = 6543;
+    save.Save(path.toStdString(), TSaveOptions{true, agreed});
+    QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(6543));
+    QCOMPARE(Read(path + ".bak"), theirs);
+    QVERIFY(Leftovers(mountPoint).isEmpty());
+    // Without unnamed temporary files a termination request still leaves nothing.
+    const int status = InChild([&] {
+      Faults faults;
+      faults.action = [](FileFaults::Call call, const QString&) {
+        if (call == FileFaults::Call::Rename) ::raise(SIGTERM);
+      };
+      save.Partidas[2].Galdors = 7654;
+      save.Save(path.toStdString());
+    });
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(7654));
+    QVERIFY(Leftovers(mountPoint).isEmpty());
+  }
+
   // ---- Kills ------------------------------------------------------------------
 
   // Saves stopped at random moments: by a termination request (a closed
