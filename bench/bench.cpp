@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "Platform.h"
 #include "UPri.h"
 

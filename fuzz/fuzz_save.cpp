@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "SaveMap.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 
 namespace {
 

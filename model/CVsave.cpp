@@ -1,4 +1,4 @@
-#include "CVsave.h"
+#include "model/CVsave.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,7 @@
 #pragma once
+// The model: the save document, its format and the item catalogue, in plain
+// C++20 (no Qt). It may include the file layer (files/) and nothing above.
+//
 // The save document: one open save file as objects.
 //
 // TCVsave holds the whole file in memory (Image) and decodes its five slots
@@ -13,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "ItemCatalogue.h"
-#include "SaveFile.h"
-#include "TitleCode.h"
+#include "model/ItemCatalogue.h"
+#include "files/SafeFile.h"
+#include "model/TitleCode.h"
 
 using TImage = TBytes;
 using TStringList = std::vector<std::string>;

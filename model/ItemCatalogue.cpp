@@ -1,4 +1,4 @@
-#include "ItemCatalogue.h"
+#include "model/ItemCatalogue.h"
 
 #include <charconv>
 

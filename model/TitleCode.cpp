@@ -1,4 +1,4 @@
-#include "TitleCode.h"
+#include "model/TitleCode.h"
 
 namespace {
 

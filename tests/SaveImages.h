@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 
 namespace TestImages {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 
 class CatalogueTest : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "SaveImages.h"
 
 using namespace TestImages;

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <csignal>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "SaveImages.h"
 
 using namespace TestImages;

@@ -19,7 +19,7 @@
 #include <functional>
 #include <random>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "SaveImages.h"
 
 using namespace TestImages;

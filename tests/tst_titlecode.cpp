@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "TitleCode.h"
+#include "model/TitleCode.h"
 
 using Block = std::array<std::uint8_t, TitleBlockSize>;
 Q_DECLARE_METATYPE(Block)

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "Fonts.h"
 #include "Platform.h"
 #include "SlotLabel.h"

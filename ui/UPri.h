@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "CVsave.h"
+#include "model/CVsave.h"
 #include "Spells.h"
 
 namespace Ui {

@@ -1,6 +1,8 @@
 #pragma once
-// Whole-file reads and safe writes, with the file and the operating system's
-// reason in every error so the user learns why a file could not be used.
+// The file layer: whole-file reads and safe writes, with the file and the
+// operating system's reason in every error so the user learns why a file
+// could not be used. It includes nothing but the standard library (no Qt, no
+// model); the system's own calls live in one source file per system.
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "SaveFile.h"
+#include "files/SafeFile.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
