@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "AppStyle.h"
-#include "Artwork.h"
-#include "CommandLine.h"
-#include "Platform.h"
-#include "StartupProbe.h"
-#include "UPri.h"
+#include "ui/desktop/AppStyle.h"
+#include "ui/art/Artwork.h"
+#include "app/CommandLine.h"
+#include "ui/desktop/Platform.h"
+#include "app/StartupProbe.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "model/CVsave.h"
-#include "Platform.h"
-#include "UPri.h"
+#include "ui/desktop/Platform.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "Fonts.h"
-#include "StartupProbe.h"
+#include "ui/desktop/Fonts.h"
+#include "app/StartupProbe.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

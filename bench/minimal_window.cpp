@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "StartupProbe.h"
+#include "app/StartupProbe.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

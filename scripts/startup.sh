@@ -13,8 +13,8 @@ set -euo pipefail
 rounds=${1:-15}
 build=${2:-build}
 editor=$build/app/cvsaveeditor
-floor=$build/app/minimal_window
-text=$build/app/minimal_text_window
+floor=$build/bench/minimal_window
+text=$build/bench/minimal_text_window
 for program in "$editor" "$floor" "$text"; do
   [ -x "$program" ] || { echo "build first: make build" >&2; exit 2; }
 done

@@ -16,9 +16,9 @@
 
 #include <memory>
 
-#include "Platform.h"
+#include "ui/desktop/Platform.h"
 #include "SaveImages.h"
-#include "UPri.h"
+#include "ui/mainwindow/MainWindow.h"
 
 class WindowFixture {
  public:

@@ -7,8 +7,8 @@
 #include <QStyleOption>
 #include <QtTest>
 
-#include "AppStyle.h"
-#include "Artwork.h"
+#include "ui/desktop/AppStyle.h"
+#include "ui/art/Artwork.h"
 
 namespace {
 

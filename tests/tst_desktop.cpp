@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 #include "WindowFixture.h"
 
 using namespace TestImages;

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "UCopySave.h"
-#include "USobre.h"
+#include "ui/dialogs/CopySaveDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "ModalHelpers.h"
 #include "WindowFixture.h"
 

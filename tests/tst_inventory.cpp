@@ -4,8 +4,8 @@
 #include <QMimeData>
 #include <QToolButton>
 
-#include "InventoryRules.h"
-#include "ItemList.h"
+#include "ui/rules/InventoryRules.h"
+#include "ui/widgets/ItemList.h"
 #include "WindowFixture.h"
 
 using namespace TestImages;

@@ -11,8 +11,8 @@
 #include <QRadioButton>
 
 #include "ModalHelpers.h"
-#include "UCopySave.h"
-#include "USobre.h"
+#include "ui/dialogs/CopySaveDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "WindowFixture.h"
 
 using namespace TestImages;

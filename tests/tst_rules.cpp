@@ -5,10 +5,10 @@
 
 #include "RosterTable.h"
 
-#include "Convert.h"
-#include "InventoryRules.h"
-#include "Roster.h"
-#include "Spells.h"
+#include "ui/rules/Convert.h"
+#include "ui/rules/InventoryRules.h"
+#include "ui/rules/Roster.h"
+#include "ui/rules/Spells.h"
 
 using Inventory::Wording;
 

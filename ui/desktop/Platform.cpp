@@ -1,0 +1,123 @@
+#include "ui/desktop/Platform.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QQueue>
+
+#include <new>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+struct ScriptState {
+  bool active = false;
+  QQueue<Answer> answers;
+  QQueue<QString> fileNames;
+  QList<Shown> boxes;
+  QList<QUrl> urls;
+  QString lastPreset;
+  int busySpans = 0;
+  std::function<void()> whileOpen;
+};
+
+ScriptState& State() {
+  static ScriptState state;
+  return state;
+}
+
+Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr});
+  if (const auto action = std::exchange(State().whileOpen, nullptr)) action();
+  return State().answers.isEmpty() ? Answer::Closed : State().answers.dequeue();
+}
+
+QString ScriptedFileName(const QString& preset) {
+  State().lastPreset = preset;
+  return State().fileNames.isEmpty() ? QString() : State().fileNames.dequeue();
+}
+
+Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  if (State().active) return ScriptedAnswer(icon, text, buttons);
+  QMessageBox box(icon, AppTitle, text, buttons, owner);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Closed;
+  }
+}
+
+}  // namespace
+
+Answer Ask(QWidget* owner, const QString& text, bool withCancel) {
+  const auto buttons = withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                  : QMessageBox::Yes | QMessageBox::No;
+  return ShowBox(owner, QMessageBox::Question, text, buttons);
+}
+
+void Inform(QWidget* owner, const QString& text) { ShowBox(owner, QMessageBox::Information, text, QMessageBox::Ok); }
+
+void ShowError(QWidget* owner, const QString& message) {
+  QString text = message;
+  if (!text.endsWith('.')) text += '.';
+  ShowBox(owner, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& preset) {
+  if (State().active) return ScriptedFileName(preset);
+  return QFileDialog::getOpenFileName(owner, QString(), preset, filter);
+}
+
+QString ChooseSaveFile(QWidget* owner, const QString& preset) {
+  if (State().active) return ScriptedFileName(preset);
+  // The dialog itself asks before it replaces an existing file.
+  return QFileDialog::getSaveFileName(owner, QString(), preset);
+}
+
+void OpenUrl(const QUrl& url) {
+  if (State().active) {
+    State().urls.append(url);
+    return;
+  }
+  QDesktopServices::openUrl(url);
+}
+
+BusyCursor::BusyCursor() {
+  ++State().busySpans;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+void ShowException(QWidget* owner, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    ShowError(owner, QStringLiteral("Out of memory"));
+  } catch (const std::exception& exception) {
+    ShowError(owner, QString::fromLocal8Bit(exception.what()));
+  } catch (...) {
+    ShowError(owner, QStringLiteral("Unexpected error"));
+  }
+}
+
+void Script::Start() {
+  State() = ScriptState{};
+  State().active = true;
+}
+void Script::Stop() { State() = ScriptState{}; }
+bool Script::Active() { return State().active; }
+void Script::Answer(Platform::Answer answer) { State().answers.enqueue(answer); }
+void Script::FileName(const QString& path) { State().fileNames.enqueue(path); }
+void Script::WhileNextBoxIsOpen(std::function<void()> action) { State().whileOpen = std::move(action); }
+QList<Shown>& Script::Boxes() { return State().boxes; }
+QList<QUrl>& Script::OpenedUrls() { return State().urls; }
+QString Script::LastPreset() { return State().lastPreset; }
+int Script::BusySpans() { return State().busySpans; }
+
+}  // namespace Platform

@@ -1,0 +1,458 @@
+// The main window's frame and commands: creation, EnableEditing, the command
+// table, the close query, the tool bar switch and the file commands.
+
+#include "ui/mainwindow/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+
+#include "ui/art/Artwork.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/desktop/Platform.h"
+#include "ui_MainWindow.h"
+#include "ui_BramPage.h"
+#include "ui_InventoryPage.h"
+#include "ui_KiriPage.h"
+#include "ui_VelaPage.h"
+#include "ui_ZoltPage.h"
+
+using Platform::Guard;
+
+const QString TfrmPri::ContactAddress = QStringLiteral("tavi@vx8.example");
+
+namespace {
+
+constexpr int WindowWidth = 353;
+constexpr int TabControlHeight = 427;
+constexpr int TabControlGap = 3;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+}  // namespace
+
+TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
+  setFont(Fonts::Form(11));
+  ui->setupUi(this);
+  // The window takes the application's icon (set once in main).
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setContextMenuPolicy(Qt::NoContextMenu);  // no way to hide the bars but the command
+
+  QTabBar* slotTabs = ui->tabCtrlPartidas;
+  slotTabs->setShape(QTabBar::RoundedWest);
+  slotTabs->setFont(Fonts::Form(13));
+  slotTabs->setExpanding(false);
+  slotTabs->setUsesScrollButtons(false);
+  // Clicking a slot tab takes the focus, so a numeric field being typed in is
+  // normalised (left) before its slot is stored.
+  slotTabs->setFocusPolicy(Qt::StrongFocus);
+  for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
+  for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
+  ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
+  // Menus are windows of their own and take no font from the form: they are
+  // given it, as the form's part. Message boxes and file dialogs keep the
+  // desktop's font.
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font());
+
+  CreateCommands();
+  ConnectSlotView();
+  ConnectNumericEdits({}, {ui->edGaldors});
+  FormCreate();
+
+  // Files dropped anywhere on the window open.
+  setAcceptDrops(true);
+  PrepareControls(this);
+  ui->ToolBarPri->installEventFilter(this);
+  CoolBarPriResize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+// The fields take no dropped text, which would get past their key filters;
+// command shortcuts win over the fields' own keys, and the slot strip takes
+// Up and Down.
+void TfrmPri::PrepareControls(QWidget* root) {
+  for (QLineEdit* edit : root->findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
+  }
+}
+
+namespace {
+const QEvent::Type BuildPagesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+// Building the five hidden pages before the first frame cost about 8 ms of
+// start-up on the development machine (a seventh of it). They are built once
+// the first frame has been handed to the window system: the request is posted at low priority from that paint, so it runs
+// after it, before the user can have reached a hidden page.
+bool TfrmPri::event(QEvent* event) {
+  if (event->type() == BuildPagesEvent) {
+    Platform::RunGuarded(this, [this] { BuildPages(); });
+    return true;
+  }
+  if (event->type() == QEvent::Paint && !pagesPosted_ && !PagesBuilt()) {
+    pagesPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(BuildPagesEvent), Qt::LowEventPriority);
+  }
+  return QMainWindow::event(event);
+}
+
+namespace {
+
+// Children made inside a widget that is already shown stay hidden until they
+// are shown one by one; a page built while it is the current one is hidden
+// for the moment, so that its controls show with it.
+template <class Form>
+void SetUpPage(Form& form, QWidget* page) {
+  const bool shown = page->isVisible();
+  if (shown) page->hide();
+  form.setupUi(page);
+  if (shown) page->show();
+}
+
+}  // namespace
+
+void TfrmPri::BuildPages() {
+  if (PagesBuilt()) return;
+  auto items = std::make_unique<Ui::TItemsPage>();
+  SetUpPage(*items, ui->tabItens);
+  items_ = std::move(items);
+  BuildCharacterPages();
+  ConnectCharacters();
+  ConnectInventory();
+  QList<QLineEdit*> bytes;
+  QList<QLineEdit*> words;
+  for (const TCharacterControls& who : characters_) {
+    bytes << who.energy << who.maxEnergy << who.magic << who.maxMagic << who.level << who.attack << who.defense;
+    words << who.experience;
+  }
+  ConnectNumericEdits(bytes, words);
+  FillCatalogueLists();
+  for (QWidget* page : {ui->tabItens, ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt}) PrepareControls(page);
+  EnablePages(FOpened);
+  LoadArrowsWhenShown();
+}
+
+void TfrmPri::BuildCharacterPages() {
+  Ui::TVelaPage vela;
+  Ui::TKiriPage kiri;
+  Ui::TBramPage bram;
+  Ui::TZoltPage zolt;
+  SetUpPage(vela, ui->tabVela);
+  SetUpPage(kiri, ui->tabKiri);
+  SetUpPage(bram, ui->tabBram);
+  SetUpPage(zolt, ui->tabZolt);
+  characters_ = {{
+      {vela.cbVEVivo, vela.edVEEne, vela.edVEMag, vela.edVEAta, vela.edVEDef, vela.edVEEsp, vela.edVEMaxEne,
+       vela.edVENiv, vela.edVEMaxMag, vela.cbxVEArma, vela.cbxVEArmadura, vela.cbxVEEscudo, vela.tbVEMagBat,
+       vela.tbVEMagMap, vela.lbVENomeMagBat, vela.lbVENomeMagMap, ui->tabVela},
+      {kiri.cbKIVivo, kiri.edKIEne, kiri.edKIMag, kiri.edKIAta, kiri.edKIDef, kiri.edKIEsp, kiri.edKIMaxEne,
+       kiri.edKINiv, kiri.edKIMaxMag, kiri.cbxKIArma, kiri.cbxKIArmadura, kiri.cbxKIEscudo, kiri.tbKIMagBat,
+       kiri.tbKIMagMap, kiri.lbKINomeMagBat, kiri.lbKINomeMagMap, ui->tabKiri},
+      {bram.cbBRVivo, bram.edBREne, bram.edBRMag, bram.edBRAta, bram.edBRDef, bram.edBREsp, bram.edBRMaxEne,
+       bram.edBRNiv, bram.edBRMaxMag, bram.cbxBRArma, bram.cbxBRArmadura, bram.cbxBREscudo, nullptr, nullptr,
+       nullptr, nullptr, ui->tabBram},
+      {zolt.cbZOVivo, zolt.edZOEne, zolt.edZOMag, zolt.edZOAta, zolt.edZODef, zolt.edZOEsp, zolt.edZOMaxEne,
+       zolt.edZONiv, zolt.edZOMaxMag, zolt.cbxZOArma, zolt.cbxZOArmadura, zolt.cbxZOEscudo, zolt.tbZOMagBat,
+       zolt.tbZOMagMap, zolt.lbZONomeMagBat, zolt.lbZONomeMagMap, ui->tabZolt},
+  }};
+}
+
+// Freeing the document with the window (FormDestroy) is the unique_ptr's job.
+TfrmPri::~TfrmPri() = default;
+
+void TfrmPri::FormCreate() {
+  FOpened = false;
+  EnableEditing(false);
+  ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
+  FSave = std::make_unique<TCVsave>();
+  LayoutRoster(3);
+}
+
+void TfrmPri::CreateCommands() {
+  struct Command {
+    QAction* action;
+    int picture;  // -1: none
+    void (TfrmPri::*handler)();
+  };
+  const Command commands[] = {
+      {ui->acAbrir, 0, &TfrmPri::acAbrirExecute},         {ui->acReverter, 1, &TfrmPri::acReverterExecute},
+      {ui->acSalvar, 2, &TfrmPri::acSalvarExecute},       {ui->acSalvComo, 3, &TfrmPri::acSalvComoExecute},
+      {ui->acSair, 4, &TfrmPri::acSairExecute},           {ui->acCopySave, 5, &TfrmPri::acCopySaveExecute},
+      {ui->acShowTollBar, -1, &TfrmPri::acShowTollBarExecute}, {ui->acAjuda, 7, &TfrmPri::acAjudaExecute},
+      {ui->acSobre, 8, &TfrmPri::acSobreExecute},
+  };
+  for (const Command& command : commands) {
+    if (command.picture >= 0) command.action->setIcon(Artwork::ToolbarImage(command.picture));
+    command.action->setShortcutContext(Qt::WindowShortcut);
+    addAction(command.action);  // shortcuts work anywhere in the window, menu or not
+    connect(command.action, &QAction::triggered, this, Guard(this, [this, handler = command.handler] { (this->*handler)(); }));
+  }
+
+  // Two menu items carry captions of their own; they mirror their action's
+  // picture, shortcut and enabled state and run it. The shortcut belongs to the
+  // menu only (the action holds the window's), so the two never compete.
+  const std::pair<QAction*, QAction*> items[] = {{ui->Salvarcomo1, ui->acSalvComo}, {ui->Sobre1, ui->acSobre}};
+  for (auto [item, action] : items) {
+    // The menu shows the command's shortcut; the item's name stays free of it.
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
+    item->setIcon(action->icon());
+    item->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+  }
+
+  const std::pair<QAction*, const char*> buttons[] = {
+      {ui->acAbrir, "tBtnAbrir"}, {ui->acSalvar, "tBtnSalvar"}, {ui->acCopySave, "tBtnCopy"},
+      {ui->acSobre, "tBtnSobre"}, {ui->acSair, "tBtnSair"}};
+  for (auto [action, name] : buttons) ui->ToolBarPri->widgetForAction(action)->setObjectName(name);
+}
+
+void TfrmPri::EnableEditing(bool enabled) {
+  for (QAction* action : {ui->acSalvar, ui->acSalvComo, ui->acCopySave, ui->acReverter}) action->setEnabled(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->edGaldors, ui->edTitulo, ui->lbNome, ui->cbSaveExist,
+                                                         ui->lbGaldors, ui->tbrPerPresente, ui->lbPerPresentes}) {
+    widget->setEnabled(enabled);
+  }
+  DrawRosterPictures(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO}) widget->setEnabled(enabled);
+  if (PagesBuilt()) EnablePages(enabled);
+}
+
+void TfrmPri::EnablePages(bool enabled) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           items_->lbItensDisponiveis, items_->lbItensPossuidos, items_->lbxItemsTem, items_->lbxItemsTodos,
+           items_->btnAdd, items_->btnDel, items_->btnMcima, items_->btnMbaixo, items_->lbItemCount,
+           items_->lbItemSelCont}) {
+    widget->setEnabled(enabled);
+  }
+  // Every control of the four character pages; the pages stay selectable.
+  for (const TCharacterControls& who : characters_) {
+    for (QWidget* widget : who.page->findChildren<QWidget*>()) widget->setEnabled(enabled);
+  }
+}
+
+void TfrmPri::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  Platform::RunGuarded(this, [&] { FormCloseQuery(canClose); });
+  if (canClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TfrmPri::FormCloseQuery(bool& canClose) {
+  const auto answer = Platform::Ask(this, "Do you really want to quit the VX8 Crimson Vault Save Editor?");
+  if (answer == Platform::Answer::No) canClose = false;
+}
+
+void TfrmPri::acSairExecute() { close(); }
+
+void TfrmPri::acShowTollBarExecute() {
+  // The action ticks and unticks itself when triggered.
+  ui->ToolBarPri->setVisible(ui->acShowTollBar->isChecked());
+  CoolBarPriResize();
+}
+
+void TfrmPri::CoolBarPriResize() {
+  const int menuHeight = menuBar()->sizeHint().height();
+  const int toolHeight = ui->ToolBarPri->isVisibleTo(this) ? ui->ToolBarPri->sizeHint().height() : 0;
+  setFixedSize(WindowWidth, menuHeight + toolHeight + TabControlGap + TabControlHeight);
+}
+
+// ---- File commands --------------------------------------------------------
+
+void TfrmPri::acAbrirExecute() {
+  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV)", lastOpenChosen_);
+  if (path.isEmpty()) return;
+  OpenFileAsChosen(path);
+}
+
+void TfrmPri::OpenFileAsChosen(const QString& path) { OpenLocalFileAsChosen(LocalPath(path)); }
+
+void TfrmPri::OpenLocalFileAsChosen(const std::string& path) {
+  lastOpenChosen_ = ShownPath(path);  // the open dialog remembers its last choice
+  OpenFile(path);
+}
+
+// ---- A file dropped from the file manager ------------------------------------
+
+QString TfrmPri::DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+  const QString path = urls.first().toLocalFile();
+  return QFileInfo(path).isDir() ? QString() : path;
+}
+
+// One local file is taken, from anywhere on the window; several files, text
+// and remote addresses are refused. Returns whether the event was handled.
+bool TfrmPri::FilterFileDrop(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedFile(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) {
+        drop->ignore();
+        return true;
+      }
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      // Opened once the drop has finished: the file manager is not kept
+      // waiting on an error box.
+      QTimer::singleShot(0, this, Guard(this, [this, path] { OpenFileAsChosen(path); }));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TfrmPri::dragEnterEvent(QDragEnterEvent* event) { FilterFileDrop(event); }
+void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { FilterFileDrop(event); }
+void TfrmPri::dropEvent(QDropEvent* event) { FilterFileDrop(event); }
+
+void TfrmPri::OpenFile(const std::string& path) {
+  {
+    Platform::BusyCursor busy;
+    FSave->Open(path);
+  }
+  FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
+  ShowSlot();
+  FOpened = true;
+  EnableEditing(true);
+}
+
+void TfrmPri::acReverterExecute() {
+  const auto answer = Platform::Ask(this,
+                                    "This will discard changes made to the save gama.\n"
+                                    "Are you sure you want to revert to the previously saved version?");
+  if (answer != Platform::Answer::Yes) return;
+  {
+    Platform::BusyCursor busy;
+    FSave->Open(FSave->FileName);
+  }
+  ShowSlot();
+}
+
+bool TfrmPri::MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed) {
+  if (!FSave->IsOwnFile(path)) return true;  // the file dialog asked about another file
+  const TFileStamp base = agreed ? *agreed : FSave->Stamp;
+  TDiskState state;
+  TFileStamp now;
+  {
+    Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
+    state = FSave->DiskState(path, base, &now);
+  }
+  const QString name = ShownPath(FSave->FileName);
+  switch (state) {
+    case TDiskState::Unchanged:
+    case TDiskState::Missing:
+      agreed = now;
+      return true;
+    case TDiskState::NotASave:
+      Platform::ShowError(this, "The file \"" + name +
+                                    "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
+                                    "Use Save As to choose another file");
+      return false;
+    case TDiskState::Changed:
+      if (Platform::Ask(this, "Another program changed the file \"" + name +
+                                  "\" since it was opened here.\n"
+                                  "Do you want to replace it with the save shown here? "
+                                  "No keeps the file on disk as it is (Revert loads it).") != Platform::Answer::Yes) {
+        return false;
+      }
+      agreed = now;
+      return true;
+  }
+  return false;
+}
+
+// The backup question, or, where no backup can be made, the offer to save
+// without one. Returns whether to save, and whether with a backup.
+std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed) {
+  const QString shown = ShownPath(path);
+  const QString fileName = QFileInfo(shown).fileName();
+  QString offer;
+  if (agreed && !agreed->known) {
+    offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
+  } else if (!TCVsave::BackupFits(path)) {
+    offer = "The name \"" + fileName + "\" is too long to add \".bak\" to it for a backup.\n";
+  }
+  if (!offer.isEmpty()) {
+    if (Platform::Ask(this, offer + "Do you want to save the file without a backup?") != Platform::Answer::Yes) {
+      return std::nullopt;
+    }
+    return false;
+  }
+  const auto answer = Platform::Ask(this, "Create backup file \"" + fileName + ".bak\"?", true);
+  if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return std::nullopt;
+  return answer == Platform::Answer::Yes;
+}
+
+// Writes the document to path over what the user agreed to. When another
+// program writes the file during the save, nothing is written and the
+// changed-on-disk question comes again.
+void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup) {
+  for (;;) {
+    try {
+      Platform::BusyCursor busy;
+      FSave->Save(path, TSaveOptions{backup, agreed});
+      return;
+    } catch (const EFileChanged&) {
+      if (!MayWriteOver(path, agreed)) return;
+      if (agreed && !agreed->known) backup = false;  // gone meanwhile: nothing left to back up
+    }
+  }
+}
+
+void TfrmPri::acSalvarExecute() {
+  const std::string path = FSave->FileName;
+  std::optional<TFileStamp> agreed;
+  // Asked before the backup question, so a backup keeps the other program's version.
+  if (!MayWriteOver(path, agreed)) return;
+  const std::optional<bool> backup = AskForBackup(path, agreed);
+  if (!backup) return;
+  // Asked again when another program wrote the file while the question was open.
+  if (!MayWriteOver(path, agreed)) return;
+  StoreSlot();
+  SaveOver(path, agreed, *backup && (!agreed || agreed->known));
+}
+
+void TfrmPri::acSalvComoExecute() {
+  const QString chosen = Platform::ChooseSaveFile(this, lastOpenChosen_);
+  if (chosen.isEmpty()) return;
+  const std::string path = LocalPath(chosen);
+  std::optional<TFileStamp> agreed;
+  if (!MayWriteOver(path, agreed)) return;
+  StoreSlot();
+  SaveOver(path, agreed, false);
+}
+
+void TfrmPri::acAjudaExecute() {
+  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + ContactAddress);
+}

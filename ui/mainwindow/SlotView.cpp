@@ -1,0 +1,236 @@
+// The slot view: ShowSlot and StoreSlot, the slot tabs, the title field, the
+// four character pages and the party roster.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "ui/art/Artwork.h"
+#include "ui/rules/Convert.h"
+#include "ui/rules/InventoryRules.h"
+#include "ui/desktop/Platform.h"
+#include "ui/rules/Roster.h"
+#include "ui/rules/SlotLabel.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_InventoryPage.h"
+
+using Platform::Guard;
+
+namespace {
+
+// Titles are 8-bit text. A character that has no 8-bit code (only pasting
+// brings one) is written as one blank cell, like every other unknown
+// character; one character, not one UTF-16 unit, so an emoji is one cell.
+std::string TitleBytes(const QString& text) {
+  std::string bytes;
+  for (const char32_t c : text.toUcs4()) bytes += c < 256 ? static_cast<char>(c) : ' ';
+  return bytes;
+}
+
+void SelectByText(QComboBox* list, const std::string& name) {
+  list->setCurrentIndex(list->findText(QString::fromLatin1(name), Qt::MatchFixedString));
+}
+
+QString CatalogueName(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::string SelectedText(const QComboBox* list) {
+  return list->currentIndex() < 0 ? std::string() : list->currentText().toLatin1().toStdString();
+}
+
+}  // namespace
+
+void TfrmPri::ConnectSlotView() {
+  connect(ui->tabCtrlPartidas, &QTabBar::currentChanged, this, Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
+  ui->edTitulo->installEventFilter(this);
+  connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(this, [this](int) { tbrPerPresenteChange(); }));
+  connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, Guard(this, [this](int) {
+    BuildPages();
+    LoadArrowsWhenShown();
+  }));
+}
+
+void TfrmPri::ShowSlot() {
+  BuildPages();
+  for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotLabel(n, FSave->Partidas[n].Title));
+  TPartida& slot = FSave->Partidas[FSlot];
+  ui->edGaldors->setText(QString::number(slot.Galdors));
+  ui->edTitulo->setText(QString::fromLatin1(slot.Title));
+
+  items_->lbxItemsTem->clear();
+  for (const std::string& name : slot.Items.GetNames()) items_->lbxItemsTem->addItem(QString::fromLatin1(name));
+  KeepFocusedRow();
+  WriteCount(Inventory::CountCaption(items_->lbxItemsTem->count(), Inventory::Wording::Shown));
+
+  ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
+  LayoutRoster(ui->tbrPerPresente->value());
+  ui->cbSaveExist->setChecked(slot.IsSaved());
+  for (int i = 0; i < CharacterCount; ++i) ShowCharacter(i);
+}
+
+void TfrmPri::StoreSlot() {
+  if (!FOpened) return;
+  NormaliseFocusedEdit();
+  TPartida& slot = FSave->Partidas[FSlot];
+  slot.Title = TitleBytes(ui->edTitulo->text());
+  slot.Galdors = static_cast<std::uint16_t>(StrToInt(ui->edGaldors->text()));
+  slot.Party = static_cast<std::uint8_t>(ui->tbrPerPresente->value());
+  slot.SetSaved(ui->cbSaveExist->isChecked());
+  TStringList names;
+  for (int row = 0; row < items_->lbxItemsTem->count(); ++row) names.push_back(items_->lbxItemsTem->item(row)->text().toLatin1().toStdString());
+  slot.Items.SetNames(names);
+  for (int i = 0; i < CharacterCount; ++i) StoreCharacter(i);
+}
+
+void TfrmPri::tabCtrlPartidasChange(int index) {
+  // The tab bar has already moved on; FSlot still names the slot being left.
+  try {
+    StoreSlot();
+  } catch (...) {
+    // The slot left could not be stored: stay on it, so that the controls and
+    // the selected tab keep describing the same slot.
+    const QSignalBlocker blocker(ui->tabCtrlPartidas);
+    ui->tabCtrlPartidas->setCurrentIndex(FSlot - 1);
+    throw;
+  }
+  FSlot = index + 1;
+  ShowSlot();
+}
+
+// Typed into the title: a lower-case letter becomes its capital; the title's
+// own characters pass; every other character is discarded.
+std::optional<QChar> TfrmPri::TitleCharacter(char32_t c) {
+  if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+  static const QString accepted = QStringLiteral("!\"',-.0123456789;?ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  if (c < 128 && accepted.contains(QChar(c))) return QChar(c);
+  return std::nullopt;
+}
+
+void TfrmPri::edTituloExit() {
+  if (FSlot < 1) return;
+  ui->tabCtrlPartidas->setTabText(FSlot - 1, SlotLabel(FSlot, TitleBytes(ui->edTitulo->text())));
+}
+
+// ---- Characters -----------------------------------------------------------
+
+void TfrmPri::ConnectCharacters() {
+  for (int i = 0; i < CharacterCount; ++i) {
+    const TCharacterControls& who = characters_[static_cast<std::size_t>(i)];
+    if (!who.battleMagic) continue;
+    connect(who.battleMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Battle); }));
+    connect(who.mapMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Map); }));
+  }
+}
+
+void TfrmPri::FillCatalogueLists() {
+  {
+    const QSignalBlocker blocker(items_->lbxItemsTodos);
+    for (std::string_view name : ItemNames) items_->lbxItemsTodos->addItem(CatalogueName(name));
+    items_->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  }
+  const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
+      {WeaponCodes, &TCharacterControls::weapon}, {ArmourCodes, &TCharacterControls::armour}, {ShieldCodes, &TCharacterControls::shield}};
+  // Each list starts with a single blank: no equipment.
+  for (const TCharacterControls& who : characters_) {
+    for (QComboBox* list : {who.weapon, who.armour, who.shield}) list->addItem(QStringLiteral(" "));
+  }
+  for (auto [range, member] : categories) {
+    for (int code = range.first; code <= range.last; ++code) {
+      const std::string_view name = ItemNames[static_cast<std::size_t>(code - 1)];
+      for (const TCharacterControls& who : characters_) (who.*member)->addItem(CatalogueName(name));
+    }
+  }
+  for (const TCharacterControls& who : characters_) {
+    for (QComboBox* list : {who.weapon, who.armour, who.shield}) {
+      list->model()->sort(0, Qt::AscendingOrder);  // the blank entry sorts first
+      list->setCurrentIndex(-1);
+    }
+  }
+}
+
+void TfrmPri::ShowCharacter(int index) {
+  const TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  who.live->setChecked(character.IsLive());
+  who.energy->setText(QString::number(character.Energy));
+  who.magic->setText(QString::number(character.Magic));
+  who.attack->setText(QString::number(character.Attack));
+  who.defense->setText(QString::number(character.Defense));
+  who.experience->setText(QString::number(character.Experience));
+  who.maxEnergy->setText(QString::number(character.MaxEnergy));
+  who.level->setText(QString::number(character.Level));
+  who.maxMagic->setText(QString::number(character.MaxMagic));
+  SelectByText(who.weapon, character.WeaponName());
+  SelectByText(who.armour, character.ArmourName());
+  SelectByText(who.shield, character.ShieldName());
+  if (who.battleMagic) {
+    who.battleMagic->setValue(character.BattleMagic);  // a count above the maximum shows at the maximum
+    who.mapMagic->setValue(character.MapMagic);
+    MagicSliderChange(index, Spells::Kind::Battle);
+    MagicSliderChange(index, Spells::Kind::Map);
+  }
+}
+
+void TfrmPri::StoreCharacter(int index) {
+  TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  character.Energy = static_cast<std::uint8_t>(StrToInt(who.energy->text()));
+  character.Magic = static_cast<std::uint8_t>(StrToInt(who.magic->text()));
+  character.Attack = static_cast<std::uint8_t>(StrToInt(who.attack->text()));
+  character.Defense = static_cast<std::uint8_t>(StrToInt(who.defense->text()));
+  character.Experience = static_cast<std::uint16_t>(StrToInt(who.experience->text()));
+  character.MaxEnergy = static_cast<std::uint8_t>(StrToInt(who.maxEnergy->text()));
+  character.Level = static_cast<std::uint8_t>(StrToInt(who.level->text()));
+  character.MaxMagic = static_cast<std::uint8_t>(StrToInt(who.maxMagic->text()));
+  character.SetLive(who.live->isChecked());
+  character.SetWeaponName(SelectedText(who.weapon));
+  character.SetArmourName(SelectedText(who.armour));
+  character.SetShieldName(SelectedText(who.shield));
+  // Bram knows no magic: his two counts pass through untouched.
+  if (who.battleMagic) {
+    character.SetBattleMagic(static_cast<std::uint8_t>(who.battleMagic->value()));
+    character.SetMapMagic(static_cast<std::uint8_t>(who.mapMagic->value()));
+  }
+}
+
+void TfrmPri::MagicSliderChange(int index, Spells::Kind kind) {
+  const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
+  QSlider* slider = kind == Spells::Kind::Battle ? who.battleMagic : who.mapMagic;
+  QLabel* label = kind == Spells::Kind::Battle ? who.battleNames : who.mapNames;
+  label->setText(Spells::Label(index, kind, slider->value()));
+}
+
+// ---- Party roster ---------------------------------------------------------
+
+void TfrmPri::tbrPerPresenteChange() { LayoutRoster(ui->tbrPerPresente->value()); }
+
+void TfrmPri::LayoutRosterLabel(QLabel* label, int pictureLeft) {
+  // Each name stands centred under its picture.
+  label->move(pictureLeft + Roster::PictureWidth / 2 - label->width() / 2, label->y());
+}
+
+void TfrmPri::LayoutRoster(int position) {
+  QLabel* pictures[] = {ui->imgVE, ui->imgKI, ui->imgBR, ui->imgZO};
+  QLabel* names[] = {ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO};
+  const auto lefts = Roster::PictureLefts(ui->pnPerPre->width(), position);
+  for (int i = 0; i < CharacterCount; ++i) {
+    const bool shown = i <= position;
+    pictures[i]->setVisible(shown);
+    names[i]->setVisible(shown);
+    if (!shown) continue;  // hidden ones keep their last place
+    pictures[i]->move(lefts[static_cast<std::size_t>(i)], pictures[i]->y());
+    LayoutRosterLabel(names[i], lefts[static_cast<std::size_t>(i)]);
+  }
+}
+
+void TfrmPri::DrawRosterPictures(bool colour) {
+  QLabel* pictures[] = {ui->imgVE, ui->imgKI, ui->imgBR, ui->imgZO};
+  for (int i = 0; i < CharacterCount; ++i) {
+    pictures[i]->setPixmap(Artwork::PortraitPixmap((colour ? 2 : 6) + i, devicePixelRatioF()));
+    pictures[i]->update();
+  }
+}
