@@ -37,7 +37,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
   }
   if (parser.isSet(version)) {
     line.exit = true;
-    line.output = ProgramName + " " + QStringLiteral(CVSE_VERSION) + "\n";
+    line.output = ProgramName + " " + Identity::Version + "\n";
     return line;
   }
   if (beforeQt) return line;

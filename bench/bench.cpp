@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr std::string_view Signature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 
 QTemporaryDir& Folder() {
   // In the build folder, on the same disk a user's saves would be on.
@@ -47,7 +46,7 @@ QTemporaryDir& Folder() {
 std::string SaveFile(std::size_t size) {
   const std::string path = Folder().filePath(QString("save-%1.srm").arg(size)).toStdString();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || ::write(fd, Signature.data(), Signature.size()) != static_cast<ssize_t>(Signature.size()) ||
+  if (fd < 0 || ::write(fd, SaveSignature.data(), SaveSignature.size()) != static_cast<ssize_t>(SaveSignature.size()) ||
       ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
     std::perror("cannot make the benchmark file");
     std::exit(1);

@@ -11,11 +11,12 @@
 
 #include "ui/desktop/Fonts.h"
 #include "app/StartupProbe.h"
+#include "ui/desktop/Identity.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QMainWindow window;
-  window.setWindowTitle("VX8 Crimson Vault Save Editor");
+  window.setWindowTitle(Identity::AppTitle);
   window.setFont(Fonts::Form(11));
   window.setCentralWidget(new QLabel("Title:"));
   window.setFixedSize(353, 476);

@@ -6,11 +6,12 @@
 #include <QMainWindow>
 
 #include "app/StartupProbe.h"
+#include "ui/desktop/Identity.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QMainWindow window;
-  window.setWindowTitle("VX8 Crimson Vault Save Editor");
+  window.setWindowTitle(Identity::AppTitle);
   window.show();
   TStartupProbe::Watch(&window);
   return QApplication::exec();

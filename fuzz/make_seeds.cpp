@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view Signature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 
 void Write(const std::string& path, const TImage& image) {
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
       std::mt19937 random(seed);
       TImage image(size);
       for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
-      std::copy(Signature.begin(), Signature.end(), image.begin());
+      std::copy(SaveSignature.begin(), SaveSignature.end(), image.begin());
       if (seed == 2) {  // a plausible save: catalogue codes, encoded titles
         for (int s = 1; s <= 5; ++s) {
           for (int p = 0; p < 24; ++p) image[1024 * s + 448 + p] = static_cast<std::uint8_t>(p < 3 * s ? 1 + random() % 64 : 0);
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     }
   }
   TImage bad(16384, 0);  // the signature alone decides; a near miss
-  std::copy(Signature.begin(), Signature.end(), bad.begin());
+  std::copy(SaveSignature.begin(), SaveSignature.end(), bad.begin());
   bad[63] = 'm';
   Write(folder + "/seed-" + std::to_string(index++), bad);
   return 0;

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr std::string_view Signature =
-    "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
-static_assert(Signature.size() == 64);
-const std::span<const std::uint8_t> SignatureBytes(reinterpret_cast<const std::uint8_t*>(Signature.data()),
-                                                   Signature.size());
+const std::span<const std::uint8_t> SignatureBytes(reinterpret_cast<const std::uint8_t*>(SaveSignature.data()),
+                                                   SaveSignature.size());
 
 constexpr std::size_t SlotArea(std::int32_t slot) { return 1024 * static_cast<std::size_t>(slot); }
 
@@ -212,7 +209,7 @@ const TPartida& TSlots::operator[](int number) const {
 // ---- TCVsave --------------------------------------------------------------
 
 bool TCVsave::CheckImage(const TImage& image) {
-  return image.size() >= MinimumImageSize && std::equal(Signature.begin(), Signature.end(), image.begin());
+  return image.size() >= MinimumImageSize && std::equal(SaveSignature.begin(), SaveSignature.end(), image.begin());
 }
 
 bool TCVsave::Open(const std::string& path) {

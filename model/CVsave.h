@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ItemCatalogue.h"
@@ -28,6 +29,9 @@ class EInvalidFile : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Every save file starts with these 64 bytes.
+inline constexpr std::string_view SaveSignature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
+static_assert(SaveSignature.size() == 64);
 inline constexpr std::size_t MinimumImageSize = 16384;
 inline constexpr int SlotCount = 5;
 inline constexpr int CharacterCount = 4;

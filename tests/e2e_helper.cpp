@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view Signature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "e2e check: %s\n", message.c_str());
@@ -23,7 +22,7 @@ TImage Original() {
   std::mt19937 random(2024);
   TImage image(16384);
   for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
-  std::copy(Signature.begin(), Signature.end(), image.begin());
+  std::copy(SaveSignature.begin(), SaveSignature.end(), image.begin());
   for (int s = 1; s <= 5; ++s) {
     EncodeTitle(std::span<std::uint8_t, 36>(image.data() + 238 + 36 * s, 36), "SLOT" + std::to_string(s));
     image[512 + s] = 1;

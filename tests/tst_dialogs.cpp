@@ -196,7 +196,7 @@ class DialogsTest : public QObject {
       QCOMPARE(dialog->findChild<QLabel*>("Label4")->text(), QString("Programmed by"));
       QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Vortrex Eight"));
       auto* link = dialog->findChild<QLabel*>("Label6");
-      QCOMPARE(link->text(), "e-mail: " + TfrmPri::ContactAddress);
+      QCOMPARE(link->text(), "e-mail: " + Identity::ContactAddress);
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(dialog->findChild<QWidget*>("Panel1")->cursor().shape(), Qt::ArrowCursor);
       const std::pair<const char*, QSize> pictures[] = {
@@ -217,7 +217,7 @@ class DialogsTest : public QObject {
     f.Action("acSobre")->trigger();
     QVERIFY(checked);
     QCOMPARE(Platform::Script::OpenedUrls(),
-             (QList<QUrl>{QUrl("mailto:" + TfrmPri::ContactAddress), QUrl("mailto:" + TfrmPri::ContactAddress)}));
+             (QList<QUrl>{QUrl("mailto:" + Identity::ContactAddress), QUrl("mailto:" + Identity::ContactAddress)}));
     QVERIFY(!QApplication::activeModalWidget());
   }
 

@@ -359,7 +359,7 @@ class KeyboardTest : public QObject {
     });
     f.Action("acSobre")->trigger();
     QCOMPARE(Platform::Script::OpenedUrls().size(), starts ? 1 : 0);
-    if (starts) QCOMPARE(Platform::Script::OpenedUrls().first(), QUrl("mailto:" + TfrmPri::ContactAddress));
+    if (starts) QCOMPARE(Platform::Script::OpenedUrls().first(), QUrl("mailto:" + Identity::ContactAddress));
   }
 
   void everyControlHasAName() {

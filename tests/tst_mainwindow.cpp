@@ -762,7 +762,7 @@ class MainWindowTest : public QObject {
     f.Action("acAjuda")->trigger();
     QCOMPARE(Platform::Script::Boxes().last().icon, QMessageBox::Information);
     QCOMPARE(Platform::Script::Boxes().last().text,
-             "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + TfrmPri::ContactAddress);
+             "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
   }
 
   void editTitleSavedAndMoneyEndToEnd() {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "ui/desktop/Identity.h"
+
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -17,7 +19,8 @@ class QWidget;
 
 namespace Platform {
 
-inline const QString AppTitle = QStringLiteral("VX8 Crimson Vault Save Editor");
+// The caption of every box.
+inline const QString& AppTitle = Identity::AppTitle;
 
 enum class Answer { Yes, No, Cancel, Ok, Closed };
 

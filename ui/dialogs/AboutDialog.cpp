@@ -7,7 +7,7 @@
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
-#include "ui/mainwindow/MainWindow.h"
+#include "ui/desktop/Identity.h"
 #include "ui_AboutDialog.h"
 
 namespace {
@@ -33,6 +33,8 @@ void ShowPicture(QLabel* picture, const QString& name) {
 TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmSobre>()) {
   setFont(Fonts::Form());
   ui->setupUi(this);
+  setWindowTitle("About " + Identity::AppTitle);
+  ui->Label2->setText("version " + Identity::Version + QString(23, ' ') + "22/11/00");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(320, 236);
 
@@ -47,7 +49,7 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   SetColour(ui->Label5, QPalette::WindowText, lime);
   ui->Label6->setFont(Fonts::Arial(13, true));
   SetColour(ui->Label6, QPalette::WindowText, QColor(9, 9, 255));
-  ui->Label6->setText("e-mail: " + TfrmPri::ContactAddress);
+  ui->Label6->setText("e-mail: " + Identity::ContactAddress);
   SetColour(ui->Label1, QPalette::WindowText, yellow);
 
   ShowPicture(ui->imgVela, "about/vela");
@@ -56,7 +58,7 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ShowPicture(ui->imgLogo, "about/logo");
 
   ui->Label6->setFocusPolicy(Qt::StrongFocus);
-  ui->Label6->setAccessibleName("Send an e-mail to " + TfrmPri::ContactAddress);
+  ui->Label6->setAccessibleName("Send an e-mail to " + Identity::ContactAddress);
   ui->Label6->installEventFilter(this);
   connect(ui->Button1, &QPushButton::clicked, this, Platform::Guard(this, [this] { Button1Click(); }));
   FormCreate();
@@ -69,7 +71,7 @@ void TfrmSobre::FormCreate() {
   ui->Label6->setCursor(Qt::PointingHandCursor);
 }
 
-void TfrmSobre::Label6Click() { Platform::OpenUrl(QUrl("mailto:" + TfrmPri::ContactAddress)); }
+void TfrmSobre::Label6Click() { Platform::OpenUrl(QUrl("mailto:" + Identity::ContactAddress)); }
 
 void TfrmSobre::Button1Click() { accept(); }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*, 5>& rows, const QString& prefix) {
-  for (int i = 0; i < 5; ++i) {
+void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*, SlotCount>& rows, const QString& prefix) {
+  for (int i = 0; i < SlotCount; ++i) {
     auto* row = new QRadioButton(QString::number(i + 1), group);
     row->setObjectName(prefix + QString::number(i + 1));
     row->setGeometry(8, 16 + 17 * i, 90, 17);

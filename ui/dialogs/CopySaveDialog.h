@@ -7,9 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "model/CVsave.h"
+
 class QButtonGroup;
 class QRadioButton;
-class TCVsave;
 namespace Ui {
 class TfrmCopySave;
 }
@@ -39,8 +40,8 @@ class TfrmCopySave : public QDialog {
   std::unique_ptr<Ui::TfrmCopySave> ui;
   TCVsave* FSave = nullptr;
   int FResult = 2;
-  std::array<QRadioButton*, 5> fromRows_{};
-  std::array<QRadioButton*, 5> toRows_{};
+  std::array<QRadioButton*, SlotCount> fromRows_{};
+  std::array<QRadioButton*, SlotCount> toRows_{};
   QButtonGroup* fromGroup_;
   QButtonGroup* toGroup_;
 };

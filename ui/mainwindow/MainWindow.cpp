@@ -26,8 +26,6 @@
 
 using Platform::Guard;
 
-const QString TfrmPri::ContactAddress = QStringLiteral("tavi@vx8.example");
-
 namespace {
 
 constexpr int WindowWidth = 353;
@@ -42,6 +40,10 @@ QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray
 TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
   setFont(Fonts::Form(11));
   ui->setupUi(this);
+  // The program's title, kept in one place, in every caption that names it.
+  setWindowTitle(Identity::AppTitle);
+  ui->acSobre->setText("&About o " + Identity::AppTitle + "...");
+  ui->Sobre1->setText("&About " + Identity::AppTitle + "...");
   // The window takes the application's icon (set once in main).
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -255,7 +257,7 @@ void TfrmPri::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmPri::FormCloseQuery(bool& canClose) {
-  const auto answer = Platform::Ask(this, "Do you really want to quit the VX8 Crimson Vault Save Editor?");
+  const auto answer = Platform::Ask(this, "Do you really want to quit the " + Identity::AppTitle + "?");
   if (answer == Platform::Answer::No) canClose = false;
 }
 
@@ -454,5 +456,5 @@ void TfrmPri::acSalvComoExecute() {
 }
 
 void TfrmPri::acAjudaExecute() {
-  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + ContactAddress);
+  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
 }

@@ -109,7 +109,6 @@ class TfrmPri : public QMainWindow {
   void acCopySaveExecute();
   void acSobreExecute();
 
-  static const QString ContactAddress;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -4,7 +4,7 @@ namespace Inventory {
 
 QString CountCaption(int count, Wording wording) {
   if (count < 0 || count > Capacity) return {};
-  if (count == Capacity) return QStringLiteral("24 items (full)");
+  if (count == Capacity) return QString::number(Capacity) + " items (full)";
   if (count == 0) {
     switch (wording) {
       case Wording::Shown: return QStringLiteral("No items");

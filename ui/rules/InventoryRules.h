@@ -3,9 +3,11 @@
 
 #include <QString>
 
+#include "model/CVsave.h"
+
 namespace Inventory {
 
-inline constexpr int Capacity = 24;
+inline constexpr int Capacity = InventorySize;  // the slot's, from the model
 
 // N rows owned plus S rows to insert must fit in a slot.
 inline bool Fits(int owned, int selected) { return owned + selected <= Capacity; }
