@@ -20,77 +20,72 @@ void WriteWord(TImage& image, std::size_t offset, std::uint16_t value) {
   image.at(offset + 1) = static_cast<std::uint8_t>(value >> 8);
 }
 
-struct MagicLimits {
-  std::uint8_t battle;
-  std::uint8_t map;
-};
-constexpr std::array<MagicLimits, CharacterCount> Limits{{{5, 2}, {4, 3}, {0, 0}, {5, 5}}};
-
 }  // namespace
 
 // ---- TPersonagem ----------------------------------------------------------
 
-std::size_t TPersonagem::Offset() const { return SlotArea(Number) + 256 + 16 * std::size_t{Index}; }
+// The table covers the record byte by byte, in order, each byte once.
+constexpr bool FieldsCoverTheRecord() {
+  std::size_t next = 0;
+  for (const TCharacterField& field : CharacterFields) {
+    if (field.offset != next || (field.width == 2) != (field.word != nullptr)) return false;
+    next += field.width;
+  }
+  return next == CharacterRecordSize;
+}
+static_assert(FieldsCoverTheRecord());
+
+std::size_t TPersonagem::Offset() const { return SlotArea(Number) + 256 + CharacterRecordSize * std::size_t{Index}; }
 
 void TPersonagem::ReadFrom(const TImage& image) {
   const std::size_t at = Offset();
-  Live = image.at(at + 0);
-  Energy = image.at(at + 1);
-  Magic = image.at(at + 2);
-  Experience = ReadWord(image, at + 3);
-  Level = image.at(at + 5);
-  MaxEnergy = image.at(at + 6);
-  MaxMagic = image.at(at + 7);
-  Attack = image.at(at + 8);
-  Defense = image.at(at + 9);
-  Weapon = image.at(at + 10);
-  Armour = image.at(at + 11);
-  Shield = image.at(at + 12);
-  Reserved = image.at(at + 13);
-  BattleMagic = image.at(at + 14);
-  MapMagic = image.at(at + 15);
+  for (const TCharacterField& field : CharacterFields) {
+    Set(field, field.width == 2 ? ReadWord(image, at + field.offset) : image.at(at + field.offset));
+  }
 }
 
 void TPersonagem::WriteTo(TImage& image) const {
   const std::size_t at = Offset();
-  image.at(at + 0) = Live;
-  image.at(at + 1) = Energy;
-  image.at(at + 2) = Magic;
-  WriteWord(image, at + 3, Experience);
-  image.at(at + 5) = Level;
-  image.at(at + 6) = MaxEnergy;
-  image.at(at + 7) = MaxMagic;
-  image.at(at + 8) = Attack;
-  image.at(at + 9) = Defense;
-  image.at(at + 10) = Weapon;
-  image.at(at + 11) = Armour;
-  image.at(at + 12) = Shield;
-  image.at(at + 13) = Reserved;
-  image.at(at + 14) = BattleMagic;
-  image.at(at + 15) = MapMagic;
+  for (const TCharacterField& field : CharacterFields) {
+    if (field.width == 2) {
+      WriteWord(image, at + field.offset, Get(field));
+    } else {
+      image.at(at + field.offset) = static_cast<std::uint8_t>(Get(field));
+    }
+  }
 }
 
-std::uint8_t TPersonagem::BattleMagicLimit() const { return Limits.at(Index).battle; }
-std::uint8_t TPersonagem::MapMagicLimit() const { return Limits.at(Index).map; }
+std::uint16_t TPersonagem::Get(const TCharacterField& field) const {
+  return field.word != nullptr ? this->*field.word : this->*field.byte;
+}
+
+void TPersonagem::Set(const TCharacterField& field, std::uint16_t value) {
+  if (field.word != nullptr) {
+    this->*field.word = value;
+  } else {
+    this->*field.byte = static_cast<std::uint8_t>(value);
+  }
+}
+
+std::string TPersonagem::EquipmentNameOf(const TCharacterField& field) const {
+  return EquipmentName(static_cast<std::uint8_t>(Get(field)));
+}
+
+void TPersonagem::SetEquipmentName(const TCharacterField& field, const std::string& name) {
+  Set(field, ItemCodeOf(name, field.items));
+}
+
+void TPersonagem::SetSpellCount(const TCharacterField& field, std::uint8_t value) {
+  Set(field, std::min(value, field.battle ? BattleMagicLimit() : MapMagicLimit()));
+}
+
+std::uint8_t TPersonagem::BattleMagicLimit() const { return MagicLimits.at(Index).battle; }
+std::uint8_t TPersonagem::MapMagicLimit() const { return MagicLimits.at(Index).map; }
 void TPersonagem::SetBattleMagic(std::uint8_t value) { BattleMagic = std::min(value, BattleMagicLimit()); }
 void TPersonagem::SetMapMagic(std::uint8_t value) { MapMagic = std::min(value, MapMagicLimit()); }
 
 void TPersonagem::CopyFrom(const TPersonagem& source) {
-  Live = source.Live;
-  Energy = source.Energy;
-  Magic = source.Magic;
-  Level = source.Level;
-  Experience = source.Experience;
-  Attack = source.Attack;
-  Defense = source.Defense;
-  MaxEnergy = source.MaxEnergy;
-  MaxMagic = source.MaxMagic;
-  Weapon = source.Weapon;
-  Armour = source.Armour;
-  Shield = source.Shield;
-  Reserved = source.Reserved;
-  BattleMagic = source.BattleMagic;
-  MapMagic = source.MapMagic;
+  for (const TCharacterField& field : CharacterFields) Set(field, source.Get(field));
 }
 
 // ---- TCVItems -------------------------------------------------------------

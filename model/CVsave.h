@@ -37,6 +37,26 @@ inline constexpr int SlotCount = 5;
 inline constexpr int CharacterCount = 4;
 inline constexpr int InventorySize = 24;
 
+// How many spells of each kind a character can learn, in character order
+// (Vela, Kiri, Bram, Zolt; Bram learns none). The window's sliders and spell
+// lists take their lengths from here.
+struct TMagicLimits {
+  std::uint8_t battle;
+  std::uint8_t map;
+};
+inline constexpr std::array<TMagicLimits, CharacterCount> MagicLimits{{{5, 2}, {4, 3}, {0, 0}, {5, 5}}};
+
+// What a field of a character's record holds, and so how it is shown and
+// which values it stores.
+enum class TFieldKind {
+  Number,      // any value of its width
+  Flag,        // 1 for yes; any other value is no, stored as 0
+  Equipment,   // an item code of one list, 0 for none
+  SpellCount,  // at most the character's limit
+  Opaque,      // not edited: written back as read
+};
+struct TCharacterField;
+
 class TPersonagem {
  public:
   TPersonagem(std::uint8_t index, std::int32_t number) : Index(index), Number(number) {}
@@ -61,6 +81,16 @@ class TPersonagem {
 
   void CopyFrom(const TPersonagem& source);
 
+  // Any field of the record, as stored (no rules applied).
+  std::uint16_t Get(const TCharacterField& field) const;
+  void Set(const TCharacterField& field, std::uint16_t value);
+  // An equipment field by item name (" " for none); a name not in the
+  // field's list stores no item.
+  std::string EquipmentNameOf(const TCharacterField& field) const;
+  void SetEquipmentName(const TCharacterField& field, const std::string& name);
+  // A spell count, at most the character's limit.
+  void SetSpellCount(const TCharacterField& field, std::uint8_t value);
+
   const std::uint8_t Index;
   const std::int32_t Number;
   std::uint8_t Live = 0;
@@ -83,6 +113,39 @@ class TPersonagem {
   static std::string EquipmentName(std::uint8_t code) { return code == 0 ? " " : ItemNameOf(code); }
   std::size_t Offset() const;
 };
+
+// A character's 16-byte record, every field listed once: where it lies,
+// which member holds it, what it holds and the word its controls are named
+// by ("Ene" in edVEEne). Reading, writing and copying a character go through
+// this table, and so do showing and storing it in the window.
+struct TCharacterField {
+  const char* role;  // empty for a field without a control
+  std::size_t offset;
+  std::size_t width;  // 1, or 2 (little-endian)
+  std::uint8_t TPersonagem::*byte;
+  std::uint16_t TPersonagem::*word;
+  TFieldKind kind;
+  TItemRange items;  // the list of an Equipment field
+  bool battle;       // a SpellCount field: battle (else map) magic
+};
+inline constexpr std::size_t CharacterRecordSize = 16;
+inline constexpr std::array<TCharacterField, 15> CharacterFields{{
+    {"Vivo", 0, 1, &TPersonagem::Live, nullptr, TFieldKind::Flag, {}, false},
+    {"Ene", 1, 1, &TPersonagem::Energy, nullptr, TFieldKind::Number, {}, false},
+    {"Mag", 2, 1, &TPersonagem::Magic, nullptr, TFieldKind::Number, {}, false},
+    {"Esp", 3, 2, nullptr, &TPersonagem::Experience, TFieldKind::Number, {}, false},
+    {"Niv", 5, 1, &TPersonagem::Level, nullptr, TFieldKind::Number, {}, false},
+    {"MaxEne", 6, 1, &TPersonagem::MaxEnergy, nullptr, TFieldKind::Number, {}, false},
+    {"MaxMag", 7, 1, &TPersonagem::MaxMagic, nullptr, TFieldKind::Number, {}, false},
+    {"Ata", 8, 1, &TPersonagem::Attack, nullptr, TFieldKind::Number, {}, false},
+    {"Def", 9, 1, &TPersonagem::Defense, nullptr, TFieldKind::Number, {}, false},
+    {"Arma", 10, 1, &TPersonagem::Weapon, nullptr, TFieldKind::Equipment, WeaponCodes, false},
+    {"Armadura", 11, 1, &TPersonagem::Armour, nullptr, TFieldKind::Equipment, ArmourCodes, false},
+    {"Escudo", 12, 1, &TPersonagem::Shield, nullptr, TFieldKind::Equipment, ShieldCodes, false},
+    {"", 13, 1, &TPersonagem::Reserved, nullptr, TFieldKind::Opaque, {}, false},
+    {"MagBat", 14, 1, &TPersonagem::BattleMagic, nullptr, TFieldKind::SpellCount, {}, true},
+    {"MagMap", 15, 1, &TPersonagem::MapMagic, nullptr, TFieldKind::SpellCount, {}, false},
+}};
 
 class TCVItems {
  public:

@@ -29,6 +29,56 @@ class CharactersTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The magic limits live in the model; the sliders and the spell lists must
+  // follow them, or a user could pick a count that is then saved as less.
+  void magicControlsFollowTheModel_data() {
+    QTest::addColumn<int>("character");
+    for (int c = 0; c < 4; ++c) QTest::newRow(qPrintable(Codes[c])) << c;
+  }
+
+  void magicControlsFollowTheModel() {
+    QFETCH(int, character);
+    WindowFixture f;
+    const TMagicLimits limits = MagicLimits[static_cast<std::size_t>(character)];
+    const QString c = Codes[character];
+    QCOMPARE(Spells::List(character, Spells::Kind::Battle).size(), qsizetype(limits.battle));
+    QCOMPARE(Spells::List(character, Spells::Kind::Map).size(), qsizetype(limits.map));
+    auto* battle = f.window->findChild<QSlider*>("tb" + c + "MagBat");
+    auto* map = f.window->findChild<QSlider*>("tb" + c + "MagMap");
+    if (limits.battle == 0 && limits.map == 0) {
+      QVERIFY(!battle && !map);
+      return;
+    }
+    QVERIFY(battle && map);
+    QCOMPARE(battle->maximum(), int(limits.battle));
+    QCOMPARE(map->maximum(), int(limits.map));
+  }
+
+  // Every field of the record with a control has it on every page, named as
+  // the naming rule says, with the page's character in its hint.
+  void everyFieldHasItsControl() {
+    WindowFixture f;
+    const QStringList names{"Vela", "Kiri", "Bram", "Zolt"};
+    for (int character = 0; character < 4; ++character) {
+      for (const TCharacterField& field : CharacterFields) {
+        if (*field.role == '\0') continue;
+        const bool magic = field.kind == TFieldKind::SpellCount;
+        const QString prefix = field.kind == TFieldKind::Flag ? "cb" : field.kind == TFieldKind::Number ? "ed"
+                               : field.kind == TFieldKind::Equipment ? "cbx" : "tb";
+        const QString name = prefix + Codes[character] + field.role;
+        QWidget* control = f.window->findChild<QWidget*>(name);
+        if (magic && character == 2) {
+          QVERIFY2(!control, qPrintable(name));
+          continue;
+        }
+        QVERIFY2(control, qPrintable(name));
+        if (!magic) QVERIFY2(control->toolTip().startsWith(names[character] + " "), qPrintable(control->toolTip()));
+      }
+    }
+    // Kiri's statistic labels are spelled with Ki, as they always were.
+    QVERIFY(f.window->findChild<QLabel*>("lbKiEner") && f.window->findChild<QLabel*>("lbKIArma"));
+  }
+
   void showsEveryField_data() {
     QTest::addColumn<int>("character");
     for (int c = 0; c < 4; ++c) QTest::newRow(qPrintable(Codes[c])) << c;

@@ -18,11 +18,8 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
 #include "ui_MainWindow.h"
-#include "ui_BramPage.h"
 #include "ui_InventoryPage.h"
-#include "ui_KiriPage.h"
-#include "ui_VelaPage.h"
-#include "ui_ZoltPage.h"
+#include "ui_CharacterPage.h"
 
 using Platform::Guard;
 
@@ -115,6 +112,18 @@ namespace {
 // Children made inside a widget that is already shown stay hidden until they
 // are shown one by one; a page built while it is the current one is hidden
 // for the moment, so that its controls show with it.
+// The first letters of a field's control name (cb in cbVEVivo).
+QString ControlPrefix(TFieldKind kind) {
+  switch (kind) {
+    case TFieldKind::Flag: return QStringLiteral("cb");
+    case TFieldKind::Number: return QStringLiteral("ed");
+    case TFieldKind::Equipment: return QStringLiteral("cbx");
+    case TFieldKind::SpellCount: return QStringLiteral("tb");
+    case TFieldKind::Opaque: break;
+  }
+  return {};
+}
+
 template <class Form>
 void SetUpPage(Form& form, QWidget* page) {
   const bool shown = page->isVisible();
@@ -136,8 +145,10 @@ void TfrmPri::BuildPages() {
   QList<QLineEdit*> bytes;
   QList<QLineEdit*> words;
   for (const TCharacterControls& who : characters_) {
-    bytes << who.energy << who.maxEnergy << who.magic << who.maxMagic << who.level << who.attack << who.defense;
-    words << who.experience;
+    for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+      if (CharacterFields[f].kind != TFieldKind::Number) continue;
+      (CharacterFields[f].width == 2 ? words : bytes) << static_cast<QLineEdit*>(who.fields[f]);
+    }
   }
   ConnectNumericEdits(bytes, words);
   FillCatalogueLists();
@@ -146,29 +157,61 @@ void TfrmPri::BuildPages() {
   LoadArrowsWhenShown();
 }
 
+// The four character pages are one form. Its controls are named with XX for
+// the character's code (edXXEne becomes edVEEne), the eight statistic
+// labels with Xx (Kiri's are spelled lbKiEner), and its hints with {name}.
 void TfrmPri::BuildCharacterPages() {
-  Ui::TVelaPage vela;
-  Ui::TKiriPage kiri;
-  Ui::TBramPage bram;
-  Ui::TZoltPage zolt;
-  SetUpPage(vela, ui->tabVela);
-  SetUpPage(kiri, ui->tabKiri);
-  SetUpPage(bram, ui->tabBram);
-  SetUpPage(zolt, ui->tabZolt);
-  characters_ = {{
-      {vela.cbVEVivo, vela.edVEEne, vela.edVEMag, vela.edVEAta, vela.edVEDef, vela.edVEEsp, vela.edVEMaxEne,
-       vela.edVENiv, vela.edVEMaxMag, vela.cbxVEArma, vela.cbxVEArmadura, vela.cbxVEEscudo, vela.tbVEMagBat,
-       vela.tbVEMagMap, vela.lbVENomeMagBat, vela.lbVENomeMagMap, ui->tabVela},
-      {kiri.cbKIVivo, kiri.edKIEne, kiri.edKIMag, kiri.edKIAta, kiri.edKIDef, kiri.edKIEsp, kiri.edKIMaxEne,
-       kiri.edKINiv, kiri.edKIMaxMag, kiri.cbxKIArma, kiri.cbxKIArmadura, kiri.cbxKIEscudo, kiri.tbKIMagBat,
-       kiri.tbKIMagMap, kiri.lbKINomeMagBat, kiri.lbKINomeMagMap, ui->tabKiri},
-      {bram.cbBRVivo, bram.edBREne, bram.edBRMag, bram.edBRAta, bram.edBRDef, bram.edBREsp, bram.edBRMaxEne,
-       bram.edBRNiv, bram.edBRMaxMag, bram.cbxBRArma, bram.cbxBRArmadura, bram.cbxBREscudo, nullptr, nullptr,
-       nullptr, nullptr, ui->tabBram},
-      {zolt.cbZOVivo, zolt.edZOEne, zolt.edZOMag, zolt.edZOAta, zolt.edZODef, zolt.edZOEsp, zolt.edZOMaxEne,
-       zolt.edZONiv, zolt.edZOMaxMag, zolt.cbxZOArma, zolt.cbxZOArmadura, zolt.cbxZOEscudo, zolt.tbZOMagBat,
-       zolt.tbZOMagMap, zolt.lbZONomeMagBat, zolt.lbZONomeMagMap, ui->tabZolt},
-  }};
+  struct Character {
+    QWidget* page;
+    const char* code;
+    const char* labelCode;
+    const char* name;
+  };
+  const std::array<Character, CharacterCount> characters{{{ui->tabVela, "VE", "VE", "Vela"},
+                                                          {ui->tabKiri, "KI", "Ki", "Kiri"},
+                                                          {ui->tabBram, "BR", "BR", "Bram"},
+                                                          {ui->tabZolt, "ZO", "ZO", "Zolt"}}};
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const Character& character = characters[i];
+    Ui::TCharacterPage form;
+    const QString pageName = character.page->objectName();
+    SetUpPage(form, character.page);
+    character.page->setObjectName(pageName);
+    const TMagicLimits limits = MagicLimits[i];
+    if (limits.battle == 0 && limits.map == 0) {
+      // No magic at all: the page has no magic controls.
+      for (QWidget* magic : std::initializer_list<QWidget*>{form.lbXXMagiBat, form.tbXXMagBat, form.lbXXNomeMagBat,
+                                                            form.lbXXMagiMap, form.tbXXMagMap, form.lbXXNomeMagMap}) {
+        delete magic;
+      }
+    } else {
+      form.tbXXMagBat->setMaximum(limits.battle);
+      form.tbXXMagMap->setMaximum(limits.map);
+    }
+    for (QWidget* control : character.page->findChildren<QWidget*>()) {
+      control->setObjectName(control->objectName().replace("XX", character.code).replace("Xx", character.labelCode));
+      control->setToolTip(control->toolTip().replace("{name}", character.name));
+    }
+    TCharacterControls& who = characters_[i];
+    who.page = character.page;
+    for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+      const TCharacterField& field = CharacterFields[f];
+      if (*field.role == '\0') continue;
+      who.fields[f] = character.page->findChild<QWidget*>(ControlPrefix(field.kind) + character.code + field.role);
+    }
+    who.battleNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagBat");
+    who.mapNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagMap");
+  }
+}
+
+QSlider* TfrmPri::TCharacterControls::Magic(Spells::Kind kind) const {
+  for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+    const TCharacterField& field = CharacterFields[f];
+    if (field.kind == TFieldKind::SpellCount && field.battle == (kind == Spells::Kind::Battle)) {
+      return static_cast<QSlider*>(fields[f]);
+    }
+  }
+  return nullptr;
 }
 
 // Freeing the document with the window (FormDestroy) is the unique_ptr's job.

@@ -119,24 +119,15 @@ class TfrmPri : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One character's page: the control of each field of the record, in the
+  // order of CharacterFields (null for a field without one, and for the
+  // magic of Bram, who knows none), and the two spell labels.
   struct TCharacterControls {
-    QCheckBox* live;
-    QLineEdit* energy;
-    QLineEdit* magic;
-    QLineEdit* attack;
-    QLineEdit* defense;
-    QLineEdit* experience;
-    QLineEdit* maxEnergy;
-    QLineEdit* level;
-    QLineEdit* maxMagic;
-    QComboBox* weapon;
-    QComboBox* armour;
-    QComboBox* shield;
-    QSlider* battleMagic;  // null for Bram, who knows no magic
-    QSlider* mapMagic;
-    QLabel* battleNames;
-    QLabel* mapNames;
-    QWidget* page;
+    std::array<QWidget*, CharacterFields.size()> fields{};
+    QLabel* battleNames = nullptr;
+    QLabel* mapNames = nullptr;
+    QWidget* page = nullptr;
+    QSlider* Magic(Spells::Kind kind) const;
   };
 
   void FormCreate();

@@ -120,9 +120,11 @@ void TfrmPri::edTituloExit() {
 void TfrmPri::ConnectCharacters() {
   for (int i = 0; i < CharacterCount; ++i) {
     const TCharacterControls& who = characters_[static_cast<std::size_t>(i)];
-    if (!who.battleMagic) continue;
-    connect(who.battleMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Battle); }));
-    connect(who.mapMagic, &QSlider::valueChanged, this, Guard(this, [this, i](int) { MagicSliderChange(i, Spells::Kind::Map); }));
+    for (const Spells::Kind kind : {Spells::Kind::Battle, Spells::Kind::Map}) {
+      if (QSlider* slider = who.Magic(kind)) {
+        connect(slider, &QSlider::valueChanged, this, Guard(this, [this, i, kind](int) { MagicSliderChange(i, kind); }));
+      }
+    }
   }
 }
 
@@ -132,20 +134,25 @@ void TfrmPri::FillCatalogueLists() {
     for (std::string_view name : ItemNames) items_->lbxItemsTodos->addItem(CatalogueName(name));
     items_->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   }
-  const std::pair<TItemRange, QComboBox* TCharacterControls::*> categories[] = {
-      {WeaponCodes, &TCharacterControls::weapon}, {ArmourCodes, &TCharacterControls::armour}, {ShieldCodes, &TCharacterControls::shield}};
-  // Each list starts with a single blank: no equipment.
-  for (const TCharacterControls& who : characters_) {
-    for (QComboBox* list : {who.weapon, who.armour, who.shield}) list->addItem(QStringLiteral(" "));
+  // Each list starts with a single blank: no equipment. Each name goes to
+  // the lists of all four characters before the next name.
+  const auto lists = [this](std::size_t f) {
+    QList<QComboBox*> found;
+    for (const TCharacterControls& who : characters_) found << static_cast<QComboBox*>(who.fields[f]);
+    return found;
+  };
+  for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+    if (CharacterFields[f].kind != TFieldKind::Equipment) continue;
+    for (QComboBox* list : lists(f)) list->addItem(QStringLiteral(" "));
   }
-  for (auto [range, member] : categories) {
-    for (int code = range.first; code <= range.last; ++code) {
+  for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+    const TCharacterField& field = CharacterFields[f];
+    if (field.kind != TFieldKind::Equipment) continue;
+    for (int code = field.items.first; code <= field.items.last; ++code) {
       const std::string_view name = ItemNames[static_cast<std::size_t>(code - 1)];
-      for (const TCharacterControls& who : characters_) (who.*member)->addItem(CatalogueName(name));
+      for (QComboBox* list : lists(f)) list->addItem(CatalogueName(name));
     }
-  }
-  for (const TCharacterControls& who : characters_) {
-    for (QComboBox* list : {who.weapon, who.armour, who.shield}) {
+    for (QComboBox* list : lists(f)) {
       list->model()->sort(0, Qt::AscendingOrder);  // the blank entry sorts first
       list->setCurrentIndex(-1);
     }
@@ -155,51 +162,55 @@ void TfrmPri::FillCatalogueLists() {
 void TfrmPri::ShowCharacter(int index) {
   const TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
   const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
-  who.live->setChecked(character.IsLive());
-  who.energy->setText(QString::number(character.Energy));
-  who.magic->setText(QString::number(character.Magic));
-  who.attack->setText(QString::number(character.Attack));
-  who.defense->setText(QString::number(character.Defense));
-  who.experience->setText(QString::number(character.Experience));
-  who.maxEnergy->setText(QString::number(character.MaxEnergy));
-  who.level->setText(QString::number(character.Level));
-  who.maxMagic->setText(QString::number(character.MaxMagic));
-  SelectByText(who.weapon, character.WeaponName());
-  SelectByText(who.armour, character.ArmourName());
-  SelectByText(who.shield, character.ShieldName());
-  if (who.battleMagic) {
-    who.battleMagic->setValue(character.BattleMagic);  // a count above the maximum shows at the maximum
-    who.mapMagic->setValue(character.MapMagic);
-    MagicSliderChange(index, Spells::Kind::Battle);
-    MagicSliderChange(index, Spells::Kind::Map);
+  for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+    const TCharacterField& field = CharacterFields[f];
+    QWidget* control = who.fields[f];
+    if (control == nullptr) continue;
+    switch (field.kind) {
+      case TFieldKind::Flag: static_cast<QCheckBox*>(control)->setChecked(character.Get(field) == 1); break;
+      case TFieldKind::Number: static_cast<QLineEdit*>(control)->setText(QString::number(character.Get(field))); break;
+      case TFieldKind::Equipment: SelectByText(static_cast<QComboBox*>(control), character.EquipmentNameOf(field)); break;
+      // A count above the maximum shows at the maximum.
+      case TFieldKind::SpellCount: static_cast<QSlider*>(control)->setValue(character.Get(field)); break;
+      case TFieldKind::Opaque: break;
+    }
+  }
+  for (const Spells::Kind kind : {Spells::Kind::Battle, Spells::Kind::Map}) {
+    if (who.Magic(kind)) MagicSliderChange(index, kind);
   }
 }
 
 void TfrmPri::StoreCharacter(int index) {
   TPersonagem& character = FSave->Partidas[FSlot].Personagens[static_cast<std::size_t>(index)];
   const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
-  character.Energy = static_cast<std::uint8_t>(StrToInt(who.energy->text()));
-  character.Magic = static_cast<std::uint8_t>(StrToInt(who.magic->text()));
-  character.Attack = static_cast<std::uint8_t>(StrToInt(who.attack->text()));
-  character.Defense = static_cast<std::uint8_t>(StrToInt(who.defense->text()));
-  character.Experience = static_cast<std::uint16_t>(StrToInt(who.experience->text()));
-  character.MaxEnergy = static_cast<std::uint8_t>(StrToInt(who.maxEnergy->text()));
-  character.Level = static_cast<std::uint8_t>(StrToInt(who.level->text()));
-  character.MaxMagic = static_cast<std::uint8_t>(StrToInt(who.maxMagic->text()));
-  character.SetLive(who.live->isChecked());
-  character.SetWeaponName(SelectedText(who.weapon));
-  character.SetArmourName(SelectedText(who.armour));
-  character.SetShieldName(SelectedText(who.shield));
-  // Bram knows no magic: his two counts pass through untouched.
-  if (who.battleMagic) {
-    character.SetBattleMagic(static_cast<std::uint8_t>(who.battleMagic->value()));
-    character.SetMapMagic(static_cast<std::uint8_t>(who.mapMagic->value()));
+  // Numbers first: a field that does not convert stops the store before
+  // anything else of the character changed.
+  for (const TFieldKind kind : {TFieldKind::Number, TFieldKind::Flag, TFieldKind::Equipment, TFieldKind::SpellCount}) {
+    for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+      const TCharacterField& field = CharacterFields[f];
+      QWidget* control = who.fields[f];
+      // Bram knows no magic: his two counts pass through untouched.
+      if (field.kind != kind || control == nullptr) continue;
+      switch (kind) {
+        case TFieldKind::Number:
+          character.Set(field, static_cast<std::uint16_t>(StrToInt(static_cast<QLineEdit*>(control)->text())));
+          break;
+        case TFieldKind::Flag: character.Set(field, static_cast<QCheckBox*>(control)->isChecked() ? 1 : 0); break;
+        case TFieldKind::Equipment:
+          character.SetEquipmentName(field, SelectedText(static_cast<QComboBox*>(control)));
+          break;
+        case TFieldKind::SpellCount:
+          character.SetSpellCount(field, static_cast<std::uint8_t>(static_cast<QSlider*>(control)->value()));
+          break;
+        case TFieldKind::Opaque: break;
+      }
+    }
   }
 }
 
 void TfrmPri::MagicSliderChange(int index, Spells::Kind kind) {
   const TCharacterControls& who = characters_[static_cast<std::size_t>(index)];
-  QSlider* slider = kind == Spells::Kind::Battle ? who.battleMagic : who.mapMagic;
+  QSlider* slider = who.Magic(kind);
   QLabel* label = kind == Spells::Kind::Battle ? who.battleNames : who.mapNames;
   label->setText(Spells::Label(index, kind, slider->value()));
 }
