@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "files/ContentHash.h"
+
 class EFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -49,24 +51,6 @@ struct UninitialisedAllocator : std::allocator<T> {
 
 using TBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
-// A 64-bit hash of a byte sequence, the same however the bytes are split into
-// pieces; used to tell a file whose content changed from one only touched.
-class TContentHash {
- public:
-  void Add(std::span<const std::uint8_t> bytes);
-  std::uint64_t Value() const;
-
- private:
-  // Four independent lanes over 32-byte blocks, so the hash keeps up with
-  // reading the file; bytes short of a block wait in pending_.
-  void Block(const std::uint8_t* block);
-  std::uint64_t lanes_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                             0x082EFA98EC4E6C89ull};
-  std::uint8_t pending_[32] = {};
-  std::size_t pendingBytes_ = 0;
-  std::uint64_t length_ = 0;
-};
-std::uint64_t HashOf(std::span<const std::uint8_t> bytes);
 
 // What a file was when the program last read or wrote it. Fixed-width
 // fields: the stamp means the same on every system.

@@ -1,0 +1,158 @@
+#pragma once
+// What the file layer needs of the operating system, in its own terms: open
+// files, temporary files beside a target, what a target is and what of it a
+// new file can keep, termination requests held back. The portable policy
+// (SafeFile.cpp) uses only this; each system implements it in a file of its
+// own (FileSystem_posix.cpp), chosen by CMake. Internal to files/.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "files/SafeFile.h"
+
+namespace FileSystem {
+
+// The system's number for an error (errno on POSIX), and what it means to
+// the policy.
+using TError = int;
+TError LastError();
+void SetLastError(TError error);
+std::string Describe(TError error);
+bool IsRefusal(TError error);      // permission denied, not permitted
+bool IsNoSpace(TError error);      // disk full, quota exceeded
+bool IsMissing(TError error);      // no such file or folder
+bool IsUnsupported(TError error);  // the file system has no such thing
+
+inline const std::string CannotRead = "Cannot read";
+inline const std::string CannotWrite = "Cannot write";
+
+// Throws EFileError: `verb "path": reason`.
+[[noreturn]] void Fail(const std::string& verb, const std::string& path, TError error);
+[[noreturn]] void Fail(const std::string& verb, const std::string& path, const std::string& reason);
+
+// The test seam: false, with the last error set, when a test makes the call
+// fail. Defined with the policy.
+bool Allowed(FileFaults::Call call, const std::string& path);
+
+// An open regular file. Every failing call throws EFileError naming
+// shownPath, except where it says otherwise.
+class TFile {
+ public:
+  TFile();
+  TFile(TFile&& other) noexcept;
+  TFile& operator=(TFile&& other) noexcept;
+  TFile(const TFile&) = delete;
+  TFile& operator=(const TFile&) = delete;
+  ~TFile();
+
+  // Only regular files: no device or pipe is ever opened for good, and a
+  // pipe's open never blocks.
+  static TFile OpenToRead(const std::string& path);
+  // For writing in place, without changing it; followLinks false refuses a
+  // symbolic link.
+  static TFile OpenToWrite(const std::string& path, bool followLinks, const std::string& shownPath);
+
+  bool IsOpen() const;
+  std::uint64_t Size(const std::string& shownPath) const;
+  // The file's stamp now, without its hash.
+  TFileStamp Stamp(const std::string& shownPath) const;
+  // Reads up to count bytes at offset; fewer only at the end of the file.
+  std::size_t ReadAt(std::uint8_t* into, std::size_t count, std::uint64_t offset, const std::string& shownPath) const;
+  // Writes all count bytes at offset; an error number instead of throwing.
+  TError TryWriteAt(const std::uint8_t* bytes, std::size_t count, std::uint64_t offset);
+  void Flush(const std::string& shownPath);
+  void Truncate(std::uint64_t size, const std::string& shownPath);
+  // Closing can report a delayed write error, so it is checked.
+  void Close(const std::string& shownPath);
+  // Makes sure writing newSize bytes over a file of oldSize cannot run out
+  // of space midway; throws the "not enough free space" error otherwise.
+  void ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const std::string& shownPath);
+
+ private:
+  friend class TTemporaryFile;
+  friend bool TakeOverMetadata(TFile& temporary, const struct TTarget& existing, const std::string& target);
+  friend void TakeOverPermissions(TFile& copy, const TFile& source);
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed);
+
+// What is at the path a write goes to, read before anything is written.
+struct TTarget {
+  bool exists = false;  // a symbolic link that is not followed counts as none: it is replaced
+  std::uint32_t links = 0;
+  // The system's own description, for TakeOverMetadata.
+  struct Native;
+  std::shared_ptr<const Native> native;
+};
+// Refuses (EFileError) a folder, a device, a file without any write
+// permission (for every user), and, with willWriteInto, any file the system
+// would not let this process write (immutable, append-only, permissions).
+TTarget Inspect(const std::string& target, bool followLinks, bool willWriteInto, const std::string& shownPath);
+
+// A temporary file beside a target. Where the system allows, it has no name
+// until GiveName or ReplaceTarget, so a process killed halfway leaves
+// nothing; elsewhere it is a hidden named file, removed when this object
+// goes unless kept.
+class TTemporaryFile {
+ public:
+  TTemporaryFile();
+  ~TTemporaryFile();
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+  // False, with the last error set, when the folder takes no new file.
+  // privateFile: readable by the user only (a copy of a private file).
+  bool Create(const std::string& target, bool privateFile = false);
+  TFile& File() { return file_; }
+  const std::string& Name() const { return name_; }
+  // Gives an unnamed file its name: from then on it outlives the process.
+  void GiveName(const std::string& shownPath);
+  // Leaves the named file where it is when this object goes.
+  void Keep() { name_.clear(); }
+  // Names the file if needed, closes it (checked) and renames it over the
+  // target: the one moment the target changes, all at once.
+  void ReplaceTarget(const std::string& shownPath);
+
+ private:
+  TFile file_;
+  std::string target_;
+  std::string name_;
+};
+
+// Makes the temporary file carry everything the existing target has (owner,
+// group, permissions, extended attributes). False when something cannot be
+// kept, which rules out replacing the target by a rename.
+bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::string& target);
+// Gives a copy the permission bits and, where the user may, the group of
+// the file it copies.
+void TakeOverPermissions(TFile& copy, const TFile& source);
+
+// A folder that takes new names but lets none be removed or replaced.
+bool TakesOnlyNewNames(const std::string& folder);
+// Flushes a folder's entries (after a rename), best effort.
+void FlushFolder(const std::string& folder);
+// The file a chain of symbolic links at path ends at (path itself when it is
+// no link); the link itself is then kept.
+std::string FinalTarget(const std::string& path);
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+// The longest name, in bytes, the folder takes.
+std::size_t LongestName(const std::string& folder);
+// The stamp of the file at path (following links); unknown when there is none.
+TFileStamp StampOf(const std::string& path);
+
+// Holds back the catchable termination requests while any instance lives,
+// for the whole process; one that arrived meanwhile takes effect after the
+// last instance goes.
+class TTerminationHeld {
+ public:
+  TTerminationHeld();
+  ~TTerminationHeld();
+  TTerminationHeld(const TTerminationHeld&) = delete;
+  TTerminationHeld& operator=(const TTerminationHeld&) = delete;
+};
+
+}  // namespace FileSystem

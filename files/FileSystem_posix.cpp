@@ -1,0 +1,499 @@
+// The file layer's system calls on Linux (and other POSIX systems where they
+// exist): file descriptors, O_TMPFILE named through /proc/self/fd, owners,
+// modes and extended attributes, folder flags, space reservation, signals.
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "files/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace FileSystem {
+
+struct TFile::Handle {
+  int fd = -1;
+  ~Handle() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+struct TTarget::Native {
+  struct stat st {};
+};
+
+namespace {
+
+std::int64_t ModifiedNs(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TFileStamp StampFrom(const struct stat& st) {
+  TFileStamp stamp;
+  stamp.known = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::int64_t>(st.st_size);
+  stamp.modifiedNs = ModifiedNs(st);
+  stamp.takenNs = NowNs();
+  return stamp;
+}
+
+// A name for a temporary file beside the target. It stays well below the
+// 255-byte limit of a name whatever the target's name is: at most 48 bytes of
+// it (cut at a character boundary), so every legal name can be saved.
+std::string TemporaryName(const std::string& target) {
+  static std::mt19937_64 random{std::random_device{}()};
+  std::string stem = NameOf(target);
+  if (stem.size() > 48) {
+    std::size_t cut = 48;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // no half UTF-8 character
+    stem.resize(cut);
+  }
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+  return (fs::path(FolderOf(target)) / ("." + stem + suffix)).string();
+}
+
+// Copies the target's extended attributes to the temporary file. Only the
+// user namespace is copied (a browser's download tag, a desktop's comment);
+// false when the target carries any other (ACLs, security labels) or a copy
+// fails: the rename would lose it, so the file is written in place.
+bool CopyExtendedAttributes(const std::string& target, int fd) {
+  ssize_t size = ::listxattr(target.c_str(), nullptr, 0);
+  if (size < 0) return errno == ENOTSUP || errno == ENOSYS;  // no attributes on this file system
+  if (size == 0) return true;
+  std::vector<char> names(static_cast<std::size_t>(size));
+  size = ::listxattr(target.c_str(), names.data(), names.size());
+  if (size < 0) return false;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+    const std::string name(names.data() + at);
+    at += name.size() + 1;
+    if (!name.starts_with("user.")) return false;
+    const ssize_t length = ::getxattr(target.c_str(), name.c_str(), nullptr, 0);
+    if (length < 0) return false;
+    std::vector<char> value(static_cast<std::size_t>(length));
+    const ssize_t got = ::getxattr(target.c_str(), name.c_str(), value.data(), value.size());
+    if (got != length || ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+bool CopyOnWrite(int fd) {
+  struct statfs fsInfo {};
+  if (::fstatfs(fd, &fsInfo) != 0) return false;
+  const auto type = static_cast<unsigned long>(fsInfo.f_type);
+  return type == BTRFS_SUPER_MAGIC || type == 0x2fc12fc1ul /* ZFS */ || type == 0xca451a4eul /* bcachefs */;
+}
+
+}  // namespace
+
+// ---- Errors -----------------------------------------------------------------
+
+TError LastError() { return errno; }
+void SetLastError(TError error) { errno = error; }
+std::string Describe(TError error) { return std::strerror(error); }
+bool IsRefusal(TError error) { return error == EACCES || error == EPERM; }
+bool IsNoSpace(TError error) { return error == ENOSPC || error == EDQUOT; }
+bool IsMissing(TError error) { return error == ENOENT || error == ENOTDIR; }
+bool IsUnsupported(TError error) { return error == ENOSYS || error == EOPNOTSUPP; }
+
+// ---- Open files ---------------------------------------------------------------
+
+TFile::TFile() = default;
+TFile::TFile(TFile&& other) noexcept = default;
+TFile& TFile::operator=(TFile&& other) noexcept = default;
+TFile::~TFile() = default;
+
+TFile TFile::OpenToRead(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO from blocking the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) Fail(CannotRead, path, errno);
+  TFile file;
+  file.handle_ = std::make_unique<Handle>();
+  file.handle_->fd = fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
+  if (S_ISDIR(st.st_mode)) Fail(CannotRead, path, EISDIR);
+  if (!S_ISREG(st.st_mode)) Fail(CannotRead, path, "Not a regular file");
+  return file;
+}
+
+TFile TFile::OpenToWrite(const std::string& path, bool followLinks, const std::string& shownPath) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW));
+  if (fd < 0) Fail(CannotWrite, shownPath, errno);
+  TFile file;
+  file.handle_ = std::make_unique<Handle>();
+  file.handle_->fd = fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail(CannotWrite, shownPath, errno);
+  if (!S_ISREG(st.st_mode)) Fail(CannotWrite, shownPath, "Not a regular file");
+  return file;
+}
+
+bool TFile::IsOpen() const { return handle_ && handle_->fd >= 0; }
+
+std::uint64_t TFile::Size(const std::string& shownPath) const {
+  struct stat st {};
+  if (::fstat(handle_->fd, &st) != 0) Fail(CannotRead, shownPath, errno);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+TFileStamp TFile::Stamp(const std::string& shownPath) const {
+  struct stat st {};
+  if (::fstat(handle_->fd, &st) != 0) Fail(CannotRead, shownPath, errno);
+  return StampFrom(st);
+}
+
+std::size_t TFile::ReadAt(std::uint8_t* into, std::size_t count, std::uint64_t offset,
+                          const std::string& shownPath) const {
+  std::size_t done = 0;
+  while (done < count) {
+    if (!Allowed(FileFaults::Call::Read, shownPath)) Fail(CannotRead, shownPath, errno);
+    const ssize_t n = ::pread(handle_->fd, into + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(CannotRead, shownPath, errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+TError TFile::TryWriteAt(const std::uint8_t* bytes, std::size_t count, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pwrite(handle_->fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+void TFile::Flush(const std::string& shownPath) {
+  if (!Allowed(FileFaults::Call::Fsync, shownPath) || ::fsync(handle_->fd) != 0) Fail(CannotWrite, shownPath, errno);
+}
+
+void TFile::Truncate(std::uint64_t size, const std::string& shownPath) {
+  if (!Allowed(FileFaults::Call::Truncate, shownPath) || ::ftruncate(handle_->fd, static_cast<off_t>(size)) != 0) {
+    Fail(CannotWrite, shownPath, errno);
+  }
+}
+
+void TFile::Close(const std::string& shownPath) {
+  const bool allowed = Allowed(FileFaults::Call::Close, shownPath);
+  const int saved = errno;
+  const int rc = ::close(std::exchange(handle_->fd, -1));
+  if (!allowed) Fail(CannotWrite, shownPath, saved);
+  if (rc != 0) Fail(CannotWrite, shownPath, errno);
+}
+
+[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed) {
+  Fail(CannotWrite, shownPath,
+       "there is not enough free space to write the file in place (" + std::to_string(needed) +
+           " bytes needed); the file was not changed");
+}
+
+// The growth is reserved, and on a copy-on-write file system, which writes
+// even overwritten bytes to new blocks, the whole new size must be free.
+void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const std::string& shownPath) {
+  if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
+    if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize);
+    Fail(CannotWrite, shownPath, errno);
+  }
+  if (newSize > oldSize &&
+      ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize)) !=
+          0 &&
+      IsNoSpace(errno)) {
+    NotEnoughSpace(shownPath, newSize - oldSize);
+  }
+  struct statvfs space {};
+  if (CopyOnWrite(handle_->fd) && ::fstatvfs(handle_->fd, &space) == 0 &&
+      static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < newSize) {
+    NotEnoughSpace(shownPath, newSize);
+  }
+}
+
+// ---- Targets ------------------------------------------------------------------
+
+TTarget Inspect(const std::string& target, bool followLinks, bool willWriteInto, const std::string& shownPath) {
+  TTarget existing;
+  auto native = std::make_shared<TTarget::Native>();
+  struct stat& st = native->st;
+  const int rc = followLinks ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
+  if (rc != 0) {
+    if (errno != ENOENT) Fail(CannotWrite, shownPath, errno);
+    return existing;
+  }
+  // A symbolic link that is not followed (the backup) is simply replaced.
+  if (S_ISLNK(st.st_mode)) return existing;
+  if (S_ISDIR(st.st_mode)) Fail(CannotWrite, shownPath, EISDIR);
+  if (!S_ISREG(st.st_mode)) Fail(CannotWrite, shownPath, "Not a regular file");
+  // A file the user made read-only stays unchanged for every user: root
+  // could replace it, but the user said no.
+  if ((st.st_mode & 0222) == 0) Fail(CannotWrite, shownPath, "the file is read-only");
+  if (!willWriteInto) {
+    if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, shownPath, errno);
+  } else {
+    // Opening it for writing (without changing it) is the one test that also
+    // knows immutable and append-only files and every other refusal the
+    // system has, so a refused save is refused before anything is written.
+    const int probe = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (probe < 0) Fail(CannotWrite, shownPath, errno);
+    ::close(probe);
+  }
+  existing.exists = true;
+  existing.links = static_cast<std::uint32_t>(st.st_nlink);
+  existing.native = std::move(native);
+  return existing;
+}
+
+// A file system without owners or modes (FAT through FUSE, some network
+// shares) says "not supported": it has nothing to keep.
+bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::string& target) {
+  const struct stat& st = existing.native->st;
+  const int fd = temporary.handle_->fd;
+  bool keepOwner = true, keepMode = true;
+  if (!Allowed(FileFaults::Call::Chown, target) || ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    if (!IsUnsupported(errno)) return false;
+    keepOwner = false;
+  }
+  // After fchown, which may clear set-id bits.
+  if (!Allowed(FileFaults::Call::Chmod, target) || ::fchmod(fd, st.st_mode & 07777) != 0) {
+    if (!IsUnsupported(errno)) return false;
+    keepMode = false;
+  }
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (keepOwner && (now.st_uid != st.st_uid || now.st_gid != st.st_gid)) return false;
+  if (keepMode && (now.st_mode & 07777) != (st.st_mode & 07777)) return false;
+  return CopyExtendedAttributes(target, fd);
+}
+
+// Group permissions are dropped when the group could not be given, so they
+// never reach another group.
+void TakeOverPermissions(TFile& copy, const TFile& source) {
+  struct stat from {};
+  if (::fstat(source.handle_->fd, &from) != 0) return;
+  const int fd = copy.handle_->fd;
+  mode_t mode = from.st_mode & 0777;
+  struct stat now {};
+  if (::fchown(fd, static_cast<uid_t>(-1), from.st_gid) != 0 || ::fstat(fd, &now) != 0 || now.st_gid != from.st_gid) {
+    mode &= ~mode_t{0070};
+  }
+  [[maybe_unused]] const int ignored = ::fchmod(fd, mode);
+}
+
+// ---- Temporary files ----------------------------------------------------------
+
+TTemporaryFile::TTemporaryFile() = default;
+
+TTemporaryFile::~TTemporaryFile() {
+  if (!name_.empty()) ::unlink(name_.c_str());
+}
+
+bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
+  target_ = target;
+  const std::string folder = FolderOf(target);
+  // 0666 lets the umask decide the mode of a new file, as for any other program.
+  const mode_t mode = privateFile ? 0600 : 0666;
+  if (!Allowed(FileFaults::Call::CreateTemporary, folder)) return false;
+  // Giving an unnamed file a name goes through /proc/self/fd.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const int fd = Allowed(FileFaults::Call::CreateUnnamed, folder)
+                       ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode)
+                       : -1;
+    if (fd >= 0) {
+      file_.handle_ = std::make_unique<TFile::Handle>();
+      file_.handle_->fd = fd;
+      return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return false;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = TemporaryName(target);
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      file_.handle_ = std::make_unique<TFile::Handle>();
+      file_.handle_->fd = fd;
+      name_ = candidate;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+namespace {
+
+// Links the unnamed file open at fd to a fresh hidden name beside target.
+std::string LinkUnnamed(int fd, const std::string& target, const std::string& shownPath) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0;; ++attempt) {
+    const std::string candidate = TemporaryName(target);
+    if (!Allowed(FileFaults::Call::Link, candidate)) Fail(CannotWrite, shownPath, errno);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) return candidate;
+    if (errno != EEXIST || attempt == 100) Fail(CannotWrite, shownPath, errno);
+  }
+}
+
+}  // namespace
+
+void TTemporaryFile::GiveName(const std::string& shownPath) {
+  if (name_.empty()) name_ = LinkUnnamed(file_.handle_->fd, target_, shownPath);
+}
+
+void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
+  // The unnamed file is named through a second descriptor, so the checked
+  // close comes first and the name lives only between two system calls.
+  TFile unnamed;
+  if (name_.empty()) {
+    unnamed.handle_ = std::make_unique<TFile::Handle>();
+    unnamed.handle_->fd = ::dup(file_.handle_->fd);
+    if (unnamed.handle_->fd < 0) Fail(CannotWrite, shownPath, errno);
+  }
+  file_.Close(shownPath);
+  if (name_.empty()) name_ = LinkUnnamed(unnamed.handle_->fd, target_, shownPath);
+  if (!Allowed(FileFaults::Call::Rename, name_) || ::rename(name_.c_str(), target_.c_str()) != 0) {
+    Fail(CannotWrite, shownPath, errno);
+  }
+  name_.clear();
+}
+
+// ---- Folders and names ----------------------------------------------------------
+
+bool TakesOnlyNewNames(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  const bool appendOnly = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
+  ::close(fd);
+  return appendOnly;
+}
+
+// The rename is done by then; what the folder's flush adds is that it
+// survives a power loss, and its failure must not tell the user that the
+// save failed.
+void FlushFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (Allowed(FileFaults::Call::FsyncFolder, folder)) [[maybe_unused]] const int ignored = ::fsync(fd);
+  ::close(fd);
+}
+
+std::string FinalTarget(const std::string& path) {
+  fs::path current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(current, ec);
+    if (ec || !fs::is_symlink(status)) return current.string();
+    const fs::path link = fs::read_symlink(current, ec);
+    if (ec) return current.string();
+    current = link.is_absolute() ? link : current.parent_path() / link;
+  }
+  Fail(CannotWrite, path, ELOOP);
+}
+
+std::string FolderOf(const std::string& path) {
+  const fs::path target(path);
+  return target.has_parent_path() ? target.parent_path().string() : std::string(".");
+}
+
+std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+std::size_t LongestName(const std::string& folder) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
+TFileStamp StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (IsMissing(errno)) return {};
+    Fail(CannotRead, path, errno);
+  }
+  return StampFrom(st);
+}
+
+// ---- Termination requests ---------------------------------------------------------
+
+// A signal may be delivered to any of the threads Qt starts, so blocking it
+// in the writing thread alone is not enough: a handler that notes it is
+// installed for the whole process, and the signal is raised again, with the
+// handlers the program had before, once the last holder goes. Only SIGKILL
+// (and power loss) can still stop a write midway.
+namespace {
+
+constexpr std::array<int, 4> HeldSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+std::mutex heldMutex;
+int heldDepth = 0;
+volatile std::sig_atomic_t heldArrived = 0;
+std::array<struct sigaction, HeldSignals.size()> heldPrevious{};
+std::array<bool, HeldSignals.size()> heldInstalled{};
+
+void Defer(int signal) { heldArrived = signal; }
+
+}  // namespace
+
+TTerminationHeld::TTerminationHeld() {
+  const std::lock_guard lock(heldMutex);
+  if (heldDepth++ > 0) return;
+  heldArrived = 0;
+  struct sigaction deferring {};
+  deferring.sa_handler = &Defer;
+  sigfillset(&deferring.sa_mask);
+  deferring.sa_flags = SA_RESTART;  // the write's own system calls go on undisturbed
+  for (std::size_t i = 0; i < HeldSignals.size(); ++i) {
+    heldInstalled[i] = false;
+    if (::sigaction(HeldSignals[i], nullptr, &heldPrevious[i]) != 0) continue;
+    // A signal the program ignores needs no holding.
+    if (!(heldPrevious[i].sa_flags & SA_SIGINFO) && heldPrevious[i].sa_handler == SIG_IGN) continue;
+    heldInstalled[i] = ::sigaction(HeldSignals[i], &deferring, nullptr) == 0;
+  }
+}
+
+TTerminationHeld::~TTerminationHeld() {
+  int arrived = 0;
+  {
+    const std::lock_guard lock(heldMutex);
+    if (--heldDepth > 0) return;
+    for (std::size_t i = 0; i < HeldSignals.size(); ++i) {
+      if (heldInstalled[i]) ::sigaction(HeldSignals[i], &heldPrevious[i], nullptr);
+    }
+    arrived = heldArrived;
+    heldArrived = 0;
+  }
+  if (arrived != 0) ::raise(arrived);
+}
+
+}  // namespace FileSystem
