@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
     Pair(std::string("Open through the window, ") + SizeName(size),
          [&] {
            Platform::Script::FileName(file);
-           window.acAbrirExecute();
+           window.findChild<QAction*>("acAbrir")->trigger();
            window.repaint();
          },
          "read() and a repaint", [&] {
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
     Platform::Script::FileName(QString::fromStdString(path));
-    window.acAbrirExecute();
+    window.findChild<QAction*>("acAbrir")->trigger();
     auto* tabs = window.findChild<QTabBar*>("tabCtrlPartidas");
     int slot = 0;
     Pair("Slot change", [&] {

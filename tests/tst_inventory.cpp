@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "ui/mainwindow/InventoryPage.h"
 #include "ui/rules/InventoryRules.h"
 #include "ui/widgets/ItemList.h"
 #include "WindowFixture.h"
@@ -276,13 +277,13 @@ class InventoryTest : public QObject {
   void dragCursors() {
     OpenWithCodes({41, 42, 43});
     SelectOwned({0}, 0);
-    f->window->lbxItemsTemStartDrag();
+    f->window->Inventory()->lbxItemsTemStartDrag();
     QCOMPARE(owned->DragCursor(), TItemList::DragCursorKind::SingleItem);
     SelectOwned({0, 1}, 0);
-    f->window->lbxItemsTemStartDrag();
+    f->window->Inventory()->lbxItemsTemStartDrag();
     QCOMPARE(owned->DragCursor(), TItemList::DragCursorKind::MultipleItems);
     SelectAvailable({Name(1), Name(2), Name(3)});
-    f->window->lbxItemsTodosStartDrag();
+    f->window->Inventory()->lbxItemsTodosStartDrag();
     QCOMPARE(available->DragCursor(), TItemList::DragCursorKind::MultipleItems);
     QVERIFY(!TItemList::CursorPixmap(TItemList::DragCursorKind::SingleItem).isNull());
     QVERIFY(!TItemList::CursorPixmap(TItemList::DragCursorKind::MultipleItems).isNull());

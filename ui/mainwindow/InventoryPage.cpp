@@ -1,8 +1,7 @@
-// The inventory editor: the owned list (lbxItemsTem) and the catalogue list
-// (lbxItemsTodos), Add, Delete, move up and down, and drag and drop between
-// the two lists. Changes stay in the owned list until StoreSlot.
+#include "ui/mainwindow/InventoryPage.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -11,56 +10,88 @@
 #include "ui/rules/InventoryRules.h"
 #include "ui/widgets/ItemList.h"
 #include "ui/desktop/Platform.h"
-#include "ui/mainwindow/MainWindow.h"
-#include "ui_MainWindow.h"
+#include "ui/rules/Convert.h"
 #include "ui_InventoryPage.h"
 
 using Platform::Guard;
 
-void TfrmPri::ConnectInventory() {
-  connect(items_->btnAdd, &QToolButton::clicked, this, Guard(this, [this] { btnAddClick(); }));
-  connect(items_->btnDel, &QToolButton::clicked, this, Guard(this, [this] { btnDelClick(); }));
-  connect(items_->btnMcima, &QToolButton::clicked, this, Guard(this, [this] { btnMcimaClick(); }));
-  connect(items_->btnMbaixo, &QToolButton::clicked, this, Guard(this, [this] { btnMbaixoClick(); }));
+TInventoryPage::TInventoryPage(QWidget* page, QWidget* owner, std::function<bool(QEvent*)> fileDrop)
+    : QObject(page), ui(std::make_unique<Ui::TItemsPage>()), owner_(owner), fileDrop_(std::move(fileDrop)) {
+  ui->setupUi(page);
+  connect(ui->btnAdd, &QToolButton::clicked, this, Guard(owner_, [this] { btnAddClick(); }));
+  connect(ui->btnDel, &QToolButton::clicked, this, Guard(owner_, [this] { btnDelClick(); }));
+  connect(ui->btnMcima, &QToolButton::clicked, this, Guard(owner_, [this] { btnMcimaClick(); }));
+  connect(ui->btnMbaixo, &QToolButton::clicked, this, Guard(owner_, [this] { btnMbaixoClick(); }));
   // The program never changes the catalogue list's selection after creation,
   // so every selection change is the user's.
-  connect(items_->lbxItemsTodos, &QListWidget::itemSelectionChanged, this, Guard(this, [this] { lbxItemsTodosClick(); }));
-  items_->lbxItemsTem->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTemStartDrag(); }); };
-  items_->lbxItemsTodos->OnStartDrag = [this] { Platform::RunGuarded(this, [this] { lbxItemsTodosStartDrag(); }); };
-  items_->lbxItemsTem->installEventFilter(this);
-  items_->lbxItemsTem->viewport()->installEventFilter(this);
-  items_->lbxItemsTodos->viewport()->installEventFilter(this);
+  connect(ui->lbxItemsTodos, &QListWidget::itemSelectionChanged, this, Guard(owner_, [this] { lbxItemsTodosClick(); }));
+  ui->lbxItemsTem->OnStartDrag = [this] { Platform::RunGuarded(owner_, [this] { lbxItemsTemStartDrag(); }); };
+  ui->lbxItemsTodos->OnStartDrag = [this] { Platform::RunGuarded(owner_, [this] { lbxItemsTodosStartDrag(); }); };
+  ui->lbxItemsTem->installEventFilter(this);
+  ui->lbxItemsTem->viewport()->installEventFilter(this);
+  ui->lbxItemsTodos->viewport()->installEventFilter(this);
+  FillCatalogue();
 }
 
-// The arrows are loaded when the Items page is first shown, not at start.
-void TfrmPri::LoadArrowsWhenShown() {
-  if (ui->PgCtrlPri->currentWidget() != ui->tabItens || !items_->btnAdd->icon().isNull()) return;
-  items_->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
-  items_->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
-  items_->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
-  items_->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
+TInventoryPage::~TInventoryPage() = default;
+
+void TInventoryPage::FillCatalogue() {
+  const QSignalBlocker blocker(ui->lbxItemsTodos);
+  for (std::string_view name : ItemNames) ui->lbxItemsTodos->addItem(CatalogueName(name));
+  ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void TInventoryPage::Show(const TStringList& names) {
+  ui->lbxItemsTem->clear();
+  for (const std::string& name : names) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
+  KeepFocusedRow();
+  WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
+}
+
+TStringList TInventoryPage::Names() const {
+  TStringList names;
+  for (int row = 0; row < ui->lbxItemsTem->count(); ++row) {
+    names.push_back(ui->lbxItemsTem->item(row)->text().toLatin1().toStdString());
+  }
+  return names;
+}
+
+void TInventoryPage::SetEnabled(bool enabled) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbItensDisponiveis, ui->lbItensPossuidos, ui->lbxItemsTem,
+                                                         ui->lbxItemsTodos, ui->btnAdd, ui->btnDel, ui->btnMcima,
+                                                         ui->btnMbaixo, ui->lbItemCount, ui->lbItemSelCont}) {
+    widget->setEnabled(enabled);
+  }
+}
+
+void TInventoryPage::LoadArrows() {
+  if (!ui->btnAdd->icon().isNull()) return;
+  ui->btnAdd->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Left));
+  ui->btnDel->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Right));
+  ui->btnMcima->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Up));
+  ui->btnMbaixo->setIcon(Artwork::ArrowIcon(Artwork::Arrow::Down));
 }
 
 // A list with rows always has a focused row: the first one until the user
 // moves the focus mark. Add inserts after it and Delete selects at it, so
 // they must not depend on whether the user has clicked into the list yet.
-void TfrmPri::KeepFocusedRow() {
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::KeepFocusedRow() {
+  TItemList* owned = ui->lbxItemsTem;
   if (owned->count() > 0 && owned->currentRow() < 0) owned->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
-void TfrmPri::WriteCount(const QString& caption) {
-  if (!caption.isNull()) items_->lbItemCount->setText(caption);
+void TInventoryPage::WriteCount(const QString& caption) {
+  if (!caption.isNull()) ui->lbItemCount->setText(caption);
 }
 
-void TfrmPri::InsertSelectedItems(int position) {
-  TItemList* owned = items_->lbxItemsTem;
-  const QList<QListWidgetItem*> chosen = items_->lbxItemsTodos->selectedItems();
+void TInventoryPage::InsertSelectedItems(int position) {
+  TItemList* owned = ui->lbxItemsTem;
+  const QList<QListWidgetItem*> chosen = ui->lbxItemsTodos->selectedItems();
   if (!Inventory::Fits(owned->count(), static_cast<int>(chosen.size()))) return;  // refused: nothing changes
   owned->clearSelection();
   // In the catalogue list's own (sorted) order, whatever order they were picked in.
-  for (int row = 0; row < items_->lbxItemsTodos->count(); ++row) {
-    QListWidgetItem* item = items_->lbxItemsTodos->item(row);
+  for (int row = 0; row < ui->lbxItemsTodos->count(); ++row) {
+    QListWidgetItem* item = ui->lbxItemsTodos->item(row);
     if (!item->isSelected()) continue;
     owned->insertItem(position, item->text());
     owned->item(position)->setSelected(true);
@@ -70,8 +101,8 @@ void TfrmPri::InsertSelectedItems(int position) {
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Inserted));
 }
 
-void TfrmPri::DeleteSelectedItems() {
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::DeleteSelectedItems() {
+  TItemList* owned = ui->lbxItemsTem;
   for (int row = owned->count() - 1; row >= 0; --row) {
     if (owned->item(row)->isSelected()) delete owned->takeItem(row);
   }
@@ -80,21 +111,21 @@ void TfrmPri::DeleteSelectedItems() {
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Deleted));
 }
 
-void TfrmPri::btnAddClick() {
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::btnAddClick() {
+  TItemList* owned = ui->lbxItemsTem;
   InsertSelectedItems(owned->count() > 0 ? owned->currentRow() + 1 : 0);
 }
 
-void TfrmPri::btnDelClick() {
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::btnDelClick() {
+  TItemList* owned = ui->lbxItemsTem;
   int focused = owned->currentRow();
   DeleteSelectedItems();
   focused = std::min(focused, owned->count() - 1);
   if (focused >= 0) owned->item(focused)->setSelected(true);
 }
 
-void TfrmPri::MoveSelectedRows(int step) {
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::MoveSelectedRows(int step) {
+  TItemList* owned = ui->lbxItemsTem;
   const QList<int> selected = owned->SelectedRows();
   const int edge = step < 0 ? 0 : owned->count() - 1;
   if (selected.isEmpty() || selected.contains(edge)) return;
@@ -110,24 +141,24 @@ void TfrmPri::MoveSelectedRows(int step) {
   if (current) owned->setCurrentItem(current, QItemSelectionModel::NoUpdate);
 }
 
-void TfrmPri::btnMcimaClick() { MoveSelectedRows(-1); }
-void TfrmPri::btnMbaixoClick() { MoveSelectedRows(+1); }
+void TInventoryPage::btnMcimaClick() { MoveSelectedRows(-1); }
+void TInventoryPage::btnMbaixoClick() { MoveSelectedRows(+1); }
 
-bool TfrmPri::lbxItemsTemDragOver(QObject* source) {
-  return source == items_->lbxItemsTodos &&
-         Inventory::Fits(items_->lbxItemsTem->count(), static_cast<int>(items_->lbxItemsTodos->selectedItems().size()));
+bool TInventoryPage::lbxItemsTemDragOver(QObject* source) {
+  return source == ui->lbxItemsTodos &&
+         Inventory::Fits(ui->lbxItemsTem->count(), static_cast<int>(ui->lbxItemsTodos->selectedItems().size()));
 }
 
-void TfrmPri::lbxItemsTemDragDrop(QObject* source, const QPoint& point) {
-  if (source != items_->lbxItemsTodos) return;
-  TItemList* owned = items_->lbxItemsTem;
+void TInventoryPage::lbxItemsTemDragDrop(QObject* source, const QPoint& point) {
+  if (source != ui->lbxItemsTodos) return;
+  TItemList* owned = ui->lbxItemsTem;
   InsertSelectedItems(Inventory::DropPosition(owned->indexAt(point).row(), owned->count()));
 }
 
-bool TfrmPri::lbxItemsTodosDragOver(QObject* source) { return source == items_->lbxItemsTem; }
+bool TInventoryPage::lbxItemsTodosDragOver(QObject* source) { return source == ui->lbxItemsTem; }
 
-void TfrmPri::lbxItemsTodosDragDrop(QObject* source) {
-  if (source == items_->lbxItemsTem) DeleteSelectedItems();
+void TInventoryPage::lbxItemsTodosDragDrop(QObject* source) {
+  if (source == ui->lbxItemsTem) DeleteSelectedItems();
 }
 
 namespace {
@@ -137,28 +168,28 @@ TItemList::DragCursorKind CursorFor(const TItemList* list) {
 }
 }  // namespace
 
-void TfrmPri::lbxItemsTemStartDrag() { items_->lbxItemsTem->SetDragCursor(CursorFor(items_->lbxItemsTem)); }
-void TfrmPri::lbxItemsTodosStartDrag() { items_->lbxItemsTodos->SetDragCursor(CursorFor(items_->lbxItemsTodos)); }
+void TInventoryPage::lbxItemsTemStartDrag() { ui->lbxItemsTem->SetDragCursor(CursorFor(ui->lbxItemsTem)); }
+void TInventoryPage::lbxItemsTodosStartDrag() { ui->lbxItemsTodos->SetDragCursor(CursorFor(ui->lbxItemsTodos)); }
 
-void TfrmPri::lbxItemsTemKeyUp(int key) {
+void TInventoryPage::lbxItemsTemKeyUp(int key) {
   if (key == Qt::Key_Delete) DeleteSelectedItems();
 }
 
-void TfrmPri::lbxItemsTodosClick() {
-  items_->lbItemSelCont->setText(Inventory::SelectionCaption(static_cast<int>(items_->lbxItemsTodos->selectedItems().size())));
+void TInventoryPage::lbxItemsTodosClick() {
+  ui->lbItemSelCont->setText(Inventory::SelectionCaption(static_cast<int>(ui->lbxItemsTodos->selectedItems().size())));
 }
 
-bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
+bool TInventoryPage::FilterDragEvent(TItemList* list, QEvent* event) {
   // A drag from outside the window (a file manager) is a file to open.
   const bool fromOutside = TItemList::DragSource() == nullptr;
   if (fromOutside && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
-    return FilterFileDrop(event);
+    return fileDrop_(event);
   }
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      const bool accepted = list == items_->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
+      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
       if (accepted) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -169,7 +200,7 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      if (list == items_->lbxItemsTem) {
+      if (list == ui->lbxItemsTem) {
         lbxItemsTemDragDrop(TItemList::DragSource(), drop->position().toPoint());
       } else {
         lbxItemsTodosDragDrop(TItemList::DragSource());
@@ -181,4 +212,19 @@ bool TfrmPri::FilterDragEvent(TItemList* list, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool TInventoryPage::eventFilter(QObject* watched, QEvent* event) {
+  bool consumed = false;
+  Platform::RunGuarded(owner_, [&] {
+    if (watched == ui->lbxItemsTem && event->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) lbxItemsTemKeyUp(key->key());
+    } else if (watched == ui->lbxItemsTem->viewport()) {
+      consumed = FilterDragEvent(ui->lbxItemsTem, event);
+    } else if (watched == ui->lbxItemsTodos->viewport()) {
+      consumed = FilterDragEvent(ui->lbxItemsTodos, event);
+    }
+  });
+  return consumed || QObject::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,10 @@
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
+#include "ui/mainwindow/InventoryPage.h"
+#include "ui/mainwindow/NumericFields.h"
+#include "ui/rules/TypedText.h"
 #include "ui_MainWindow.h"
-#include "ui_InventoryPage.h"
 #include "ui_CharacterPage.h"
 
 using Platform::Guard;
@@ -64,7 +68,8 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 
   CreateCommands();
   ConnectSlotView();
-  ConnectNumericEdits({}, {ui->edGaldors});
+  numericFields_ = new TNumericFields(this);
+  numericFields_->Add({}, {ui->edGaldors});
   FormCreate();
 
   // Files dropped anywhere on the window open.
@@ -136,12 +141,15 @@ void SetUpPage(Form& form, QWidget* page) {
 
 void TfrmPri::BuildPages() {
   if (PagesBuilt()) return;
-  auto items = std::make_unique<Ui::TItemsPage>();
-  SetUpPage(*items, ui->tabItens);
-  items_ = std::move(items);
+  {
+    // Built hidden, so that its controls show with the page (see SetUpPage).
+    const bool shown = ui->tabItens->isVisible();
+    if (shown) ui->tabItens->hide();
+    inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return FilterFileDrop(event); });
+    if (shown) ui->tabItens->show();
+  }
   BuildCharacterPages();
   ConnectCharacters();
-  ConnectInventory();
   QList<QLineEdit*> bytes;
   QList<QLineEdit*> words;
   for (const TCharacterControls& who : characters_) {
@@ -150,11 +158,11 @@ void TfrmPri::BuildPages() {
       (CharacterFields[f].width == 2 ? words : bytes) << static_cast<QLineEdit*>(who.fields[f]);
     }
   }
-  ConnectNumericEdits(bytes, words);
-  FillCatalogueLists();
+  numericFields_->Add(bytes, words);
+  FillEquipmentLists();
   for (QWidget* page : {ui->tabItens, ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt}) PrepareControls(page);
   EnablePages(FOpened);
-  LoadArrowsWhenShown();
+  if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
 }
 
 // The four character pages are one form. Its controls are named with XX for
@@ -277,12 +285,7 @@ void TfrmPri::EnableEditing(bool enabled) {
 }
 
 void TfrmPri::EnablePages(bool enabled) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           items_->lbItensDisponiveis, items_->lbItensPossuidos, items_->lbxItemsTem, items_->lbxItemsTodos,
-           items_->btnAdd, items_->btnDel, items_->btnMcima, items_->btnMbaixo, items_->lbItemCount,
-           items_->lbItemSelCont}) {
-    widget->setEnabled(enabled);
-  }
+  inventory_->SetEnabled(enabled);
   // Every control of the four character pages; the pages stay selectable.
   for (const TCharacterControls& who : characters_) {
     for (QWidget* widget : who.page->findChildren<QWidget*>()) widget->setEnabled(enabled);
@@ -500,4 +503,52 @@ void TfrmPri::acSalvComoExecute() {
 
 void TfrmPri::acAjudaExecute() {
   Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
+}
+
+// The window's command shortcuts work anywhere in it: a field that would use
+// the same keys itself (Ctrl+A selects a field's text) lets them pass.
+bool TfrmPri::IsCommandShortcut(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : actions()) {
+    if (action->isEnabled() && action->shortcut() == pressed) return true;
+  }
+  return false;
+}
+
+bool TfrmPri::SlotTabsKey(const QKeyEvent* key) {
+  // The strip stands upright: Up and Down move between slots, as Left and Right do.
+  const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (!upOrDown || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  QTabBar* tabs = ui->tabCtrlPartidas;
+  const int step = key->key() == Qt::Key_Up ? -1 : 1;
+  const int next = tabs->currentIndex() + step;
+  if (next >= 0 && next < tabs->count()) tabs->setCurrentIndex(next);
+  return true;
+}
+
+namespace {
+// Focus that moves to a popup or another window is no exit from the title.
+bool LeavesField(const QFocusEvent* event) {
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+}  // namespace
+
+// The window watches every control for command shortcuts, and the slot
+// strip, the title and the tool bar for what Qt's signals do not tell.
+bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
+  bool consumed = false;
+  Platform::RunGuarded(this, [&] {
+    if (event->type() == QEvent::ShortcutOverride && IsCommandShortcut(static_cast<QKeyEvent*>(event))) {
+      event->ignore();  // not taken by the field: the shortcut runs
+      consumed = true;
+    } else if (watched == ui->tabCtrlPartidas && event->type() == QEvent::KeyPress) {
+      consumed = SlotTabsKey(static_cast<QKeyEvent*>(event));
+    } else if (watched == ui->edTitulo) {
+      consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
+      if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
+    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      CoolBarPriResize();
+    }
+  });
+  return consumed || QMainWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,9 @@
 #pragma once
-// The editor's main window.
+// The main window: the editor's frame, its commands, the slot tabs, the slot
+// view (General page and the four character pages) and the file work. It
+// owns the Items page (TInventoryPage) and the numeric fields
+// (TNumericFields). Files under ui/mainwindow/ may include every other part
+// of ui/, the model and the file layer; nothing below includes them.
 //
 // The controls are a snapshot of one save slot, the current slot
 // FSave->Partidas[FSlot], not a live view of it: ShowSlot copies the slot into
@@ -21,16 +25,13 @@
 
 namespace Ui {
 class TfrmPri;
-class TItemsPage;
 }
-class QCheckBox;
-class QComboBox;
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QMimeData;
 class QSlider;
-class TItemList;
+class TInventoryPage;
+class TNumericFields;
 
 class TfrmPri : public QMainWindow {
   Q_OBJECT
@@ -44,71 +45,20 @@ class TfrmPri : public QMainWindow {
   // needs them (an Open, a page change). Showing the window does not wait
   // for them.
   void BuildPages();
-  bool PagesBuilt() const { return items_ != nullptr; }
+  bool PagesBuilt() const { return inventory_ != nullptr; }
 
-  // Read access for the dialogs and the tests.
+  // Read access for the dialogs, the tests and the benchmarks.
   TCVsave& Document() { return *FSave; }
   int CurrentSlot() const { return FSlot; }
   bool IsOpened() const { return FOpened; }
+  TInventoryPage* Inventory() const { return inventory_; }
 
-  // Frame and commands.
-  void EnableEditing(bool enabled);
-  void FormCloseQuery(bool& canClose);
-  void acSairExecute();
-  void acShowTollBarExecute();
-  void CoolBarPriResize();
-
-  // Slot view.
-  void ShowSlot();
-  void StoreSlot();
-  void tabCtrlPartidasChange(int index);
-  void edTituloExit();
-
-  // Characters and the party roster.
-  void ShowCharacter(int index);
-  void StoreCharacter(int index);
-  void MagicSliderChange(int index, Spells::Kind kind);
-  void tbrPerPresenteChange();
-
-  // Inventory.
-  void InsertSelectedItems(int position);
-  void DeleteSelectedItems();
-  void btnAddClick();
-  void btnDelClick();
-  void btnMcimaClick();
-  void btnMbaixoClick();
-  bool lbxItemsTemDragOver(QObject* source);
-  void lbxItemsTemDragDrop(QObject* source, const QPoint& point);
-  bool lbxItemsTodosDragOver(QObject* source);
-  void lbxItemsTodosDragDrop(QObject* source);
-  void lbxItemsTemStartDrag();
-  void lbxItemsTodosStartDrag();
-  void lbxItemsTemKeyUp(int key);
-  void lbxItemsTodosClick();
-
-  // Numeric fields.
-  void EditByteChange(QLineEdit* edit);
-  void EditWordChange(QLineEdit* edit);
-  void EditNumEnter(QLineEdit* edit);
-  void EditExit(QLineEdit* edit);
-
-  // File commands.
-  void acAbrirExecute();
-  void acReverterExecute();
-  void acSalvarExecute();
-  void acSalvComoExecute();
-  void acAjudaExecute();
   // Opens a file as the Open command does once its dialog has chosen it
   // (the command line and a dropped file come here too).
   void OpenFileAsChosen(const QString& path);
   // The same for a name as the system gave it (the command line), which
   // need not be valid UTF-8.
   void OpenLocalFileAsChosen(const std::string& path);
-
-  // Dialogs.
-  void acCopySaveExecute();
-  void acSobreExecute();
-
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -130,45 +80,63 @@ class TfrmPri : public QMainWindow {
     QSlider* Magic(Spells::Kind kind) const;
   };
 
+  // Frame and commands.
   void FormCreate();
   void CreateCommands();
   void PrepareControls(QWidget* root);
-  void BuildCharacterPages();
+  void EnableEditing(bool enabled);
   void EnablePages(bool enabled);
+  void FormCloseQuery(bool& canClose);
+  void acSairExecute();
+  void acShowTollBarExecute();
+  void CoolBarPriResize();
+  bool IsCommandShortcut(const QKeyEvent* key) const;
+
+  // Slot view.
   void ConnectSlotView();
+  void ShowSlot();
+  void StoreSlot();
+  void tabCtrlPartidasChange(int index);
+  bool SlotTabsKey(const QKeyEvent* key);
+  void edTituloExit();
+  static std::optional<QChar> TitleCharacter(char32_t c);
+
+  // Characters and the party roster.
+  void BuildCharacterPages();
   void ConnectCharacters();
-  void ConnectInventory();
-  void ConnectNumericEdits(const QList<QLineEdit*>& bytes, const QList<QLineEdit*>& words);
-  void FillCatalogueLists();
+  void FillEquipmentLists();
+  void ShowCharacter(int index);
+  void StoreCharacter(int index);
+  void MagicSliderChange(int index, Spells::Kind kind);
+  void tbrPerPresenteChange();
   void LayoutRoster(int position);
   void LayoutRosterLabel(QLabel* label, int pictureLeft);
   void DrawRosterPictures(bool colour);
-  void NormaliseFocusedEdit();
+
+  // File commands.
+  void acAbrirExecute();
+  void acReverterExecute();
+  void acSalvarExecute();
+  void acSalvComoExecute();
+  void acAjudaExecute();
+  void OpenFile(const std::string& path);
   bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
   std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
   void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup);
-  void OpenFile(const std::string& path);
   static QString DroppedFile(const QMimeData* data);
   bool FilterFileDrop(QEvent* event);
-  static std::optional<QChar> TitleCharacter(char32_t c);
-  bool IsCommandShortcut(const QKeyEvent* key) const;
-  bool SlotTabsKey(const QKeyEvent* key);
-  void KeepFocusedRow();
-  void LoadArrowsWhenShown();
-  bool FilterNumericEvent(QLineEdit* edit, QEvent* event);
-  bool FilterDragEvent(TItemList* list, QEvent* event);
-  void MoveSelectedRows(int step);
-  void WriteCount(const QString& caption);
-  QLineEdit* NumericEdit(QObject* object) const;
+
+  // Dialogs.
+  void acCopySaveExecute();
+  void acSobreExecute();
 
   std::unique_ptr<Ui::TfrmPri> ui;
-  std::unique_ptr<Ui::TItemsPage> items_;  // null until the pages are built
+  TInventoryPage* inventory_ = nullptr;  // owned by its page; null until the pages are built
+  TNumericFields* numericFields_ = nullptr;
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;
   bool FOpened = false;
   QString lastOpenChosen_;
   std::array<TCharacterControls, CharacterCount> characters_{};
-  QList<QLineEdit*> byteEdits_;
-  QList<QLineEdit*> wordEdits_;
 };

@@ -1,26 +1,15 @@
-// The 33 numeric fields: digits only from the keyboard, clamped to their
-// field's range as the user types, normalised when left. Also the window's
-// event filter, which routes the events of the fields and lists that need
-// more than Qt's signals.
+#include "ui/mainwindow/NumericFields.h"
 
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
-#include <QTabBar>
-#include <QToolBar>
 
-#include "ui/rules/Convert.h"
-#include "ui/widgets/ItemList.h"
 #include "ui/desktop/Platform.h"
+#include "ui/rules/Convert.h"
 #include "ui/rules/TypedText.h"
-#include "ui/mainwindow/MainWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_InventoryPage.h"
 
 using Platform::Guard;
 
 namespace {
-
-const char* const DigitsOnly = "digitsOnly";
 
 // A value beyond either end of the field's range becomes that end.
 void Clamp(QLineEdit* edit, int limit) {
@@ -41,107 +30,64 @@ bool LeavesField(const QFocusEvent* event) {
 
 }  // namespace
 
-void TfrmPri::ConnectNumericEdits(const QList<QLineEdit*>& bytes, const QList<QLineEdit*>& words) {
-  byteEdits_ << bytes;
-  wordEdits_ << words;
+TNumericFields::TNumericFields(QWidget* owner) : QObject(owner), owner_(owner) {}
+
+void TNumericFields::Add(const QList<QLineEdit*>& bytes, const QList<QLineEdit*>& words) {
+  bytes_ << bytes;
+  words_ << words;
   for (QLineEdit* edit : bytes) {
-    connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditByteChange(edit); }));
+    connect(edit, &QLineEdit::textChanged, this, Guard(owner_, [this, edit](const QString&) { EditByteChange(edit); }));
     edit->installEventFilter(this);
   }
   for (QLineEdit* edit : words) {
-    connect(edit, &QLineEdit::textChanged, this, Guard(this, [this, edit](const QString&) { EditWordChange(edit); }));
+    connect(edit, &QLineEdit::textChanged, this, Guard(owner_, [this, edit](const QString&) { EditWordChange(edit); }));
     edit->installEventFilter(this);
   }
 }
 
-QLineEdit* TfrmPri::NumericEdit(QObject* object) const {
+QLineEdit* TNumericFields::Field(QObject* object) const {
   auto* edit = qobject_cast<QLineEdit*>(object);
-  return edit && (byteEdits_.contains(edit) || wordEdits_.contains(edit)) ? edit : nullptr;
+  return edit && (bytes_.contains(edit) || words_.contains(edit)) ? edit : nullptr;
 }
 
-void TfrmPri::EditByteChange(QLineEdit* edit) { Clamp(edit, 255); }
-void TfrmPri::EditWordChange(QLineEdit* edit) { Clamp(edit, 65535); }
+void TNumericFields::NormaliseFocused(QWidget* focused) {
+  if (QLineEdit* edit = Field(focused)) EditExit(edit);
+}
 
-void TfrmPri::EditNumEnter(QLineEdit* edit) { edit->setProperty(DigitsOnly, true); }
+void TNumericFields::EditByteChange(QLineEdit* edit) { Clamp(edit, 255); }
+void TNumericFields::EditWordChange(QLineEdit* edit) { Clamp(edit, 65535); }
 
-void TfrmPri::EditExit(QLineEdit* edit) {
+// Entering a field needs nothing: its key filter is always on.
+void TNumericFields::EditNumEnter(QLineEdit*) {}
+
+void TNumericFields::EditExit(QLineEdit* edit) {
   if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
   const QString normal = QString::number(StrToInt(edit->text()));
   if (normal != edit->text()) edit->setText(normal);
 }
 
-void TfrmPri::NormaliseFocusedEdit() {
-  // A field still being typed in (a save by shortcut, say) is normalised as if
-  // it had been left, so that what is stored is what the field will show.
-  if (QLineEdit* edit = NumericEdit(focusWidget())) EditExit(edit);
-}
-
-bool TfrmPri::FilterNumericEvent(QLineEdit* edit, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      EditNumEnter(edit);
-      return false;
-    case QEvent::FocusOut:
-      if (LeavesField(static_cast<QFocusEvent*>(event))) EditExit(edit);
-      return false;
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-      if (!edit->property(DigitsOnly).toBool()) return false;
-      return TypedText::Filter(edit, event, [](char32_t c) -> std::optional<QChar> {
-        if (c >= '0' && c <= '9') return QChar(c);
-        return std::nullopt;
-      });
-    default:
-      return false;
-  }
-}
-
-// The window's command shortcuts work anywhere in it: a field that would use
-// the same keys itself (Ctrl+A selects a field's text) lets them pass.
-bool TfrmPri::IsCommandShortcut(const QKeyEvent* key) const {
-  const QKeySequence pressed(key->keyCombination());
-  for (const QAction* action : actions()) {
-    if (action->isEnabled() && action->shortcut() == pressed) return true;
-  }
-  return false;
-}
-
-bool TfrmPri::SlotTabsKey(const QKeyEvent* key) {
-  // The strip stands upright: Up and Down move between slots, as Left and Right do.
-  const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-  if (!upOrDown || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  QTabBar* tabs = ui->tabCtrlPartidas;
-  const int step = key->key() == Qt::Key_Up ? -1 : 1;
-  const int next = tabs->currentIndex() + step;
-  if (next >= 0 && next < tabs->count()) tabs->setCurrentIndex(next);
-  return true;
-}
-
-bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
+bool TNumericFields::eventFilter(QObject* watched, QEvent* event) {
+  QLineEdit* edit = Field(watched);
+  if (edit == nullptr) return QObject::eventFilter(watched, event);
   bool consumed = false;
-  Platform::RunGuarded(this, [&] {
-    if (event->type() == QEvent::ShortcutOverride && IsCommandShortcut(static_cast<QKeyEvent*>(event))) {
-      event->ignore();  // not taken by the field: the shortcut runs
-      consumed = true;
-    } else if (watched == ui->tabCtrlPartidas && event->type() == QEvent::KeyPress) {
-      consumed = SlotTabsKey(static_cast<QKeyEvent*>(event));
-    } else if (QLineEdit* edit = NumericEdit(watched)) {
-      consumed = FilterNumericEvent(edit, event);
-    } else if (watched == ui->edTitulo) {
-      consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
-      if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
-    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-      CoolBarPriResize();
-    } else if (!PagesBuilt()) {
-      // The inventory lists do not exist yet.
-    } else if (watched == items_->lbxItemsTem && event->type() == QEvent::KeyRelease) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (!key->isAutoRepeat()) lbxItemsTemKeyUp(key->key());
-    } else if (watched == items_->lbxItemsTem->viewport()) {
-      consumed = FilterDragEvent(items_->lbxItemsTem, event);
-    } else if (watched == items_->lbxItemsTodos->viewport()) {
-      consumed = FilterDragEvent(items_->lbxItemsTodos, event);
+  Platform::RunGuarded(owner_, [&] {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        EditNumEnter(edit);
+        break;
+      case QEvent::FocusOut:
+        if (LeavesField(static_cast<QFocusEvent*>(event))) EditExit(edit);
+        break;
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+        consumed = TypedText::Filter(edit, event, [](char32_t c) -> std::optional<QChar> {
+          if (c >= '0' && c <= '9') return QChar(c);
+          return std::nullopt;
+        });
+        break;
+      default:
+        break;
     }
   });
-  return consumed || QMainWindow::eventFilter(watched, event);
+  return consumed;
 }

@@ -15,7 +15,8 @@
 #include "ui/rules/SlotLabel.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_InventoryPage.h"
+#include "ui/mainwindow/InventoryPage.h"
+#include "ui/mainwindow/NumericFields.h"
 
 using Platform::Guard;
 
@@ -34,10 +35,6 @@ void SelectByText(QComboBox* list, const std::string& name) {
   list->setCurrentIndex(list->findText(QString::fromLatin1(name), Qt::MatchFixedString));
 }
 
-QString CatalogueName(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 std::string SelectedText(const QComboBox* list) {
   return list->currentIndex() < 0 ? std::string() : list->currentText().toLatin1().toStdString();
 }
@@ -50,7 +47,7 @@ void TfrmPri::ConnectSlotView() {
   connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(this, [this](int) { tbrPerPresenteChange(); }));
   connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, Guard(this, [this](int) {
     BuildPages();
-    LoadArrowsWhenShown();
+    if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
   }));
 }
 
@@ -61,10 +58,7 @@ void TfrmPri::ShowSlot() {
   ui->edGaldors->setText(QString::number(slot.Galdors));
   ui->edTitulo->setText(QString::fromLatin1(slot.Title));
 
-  items_->lbxItemsTem->clear();
-  for (const std::string& name : slot.Items.GetNames()) items_->lbxItemsTem->addItem(QString::fromLatin1(name));
-  KeepFocusedRow();
-  WriteCount(Inventory::CountCaption(items_->lbxItemsTem->count(), Inventory::Wording::Shown));
+  inventory_->Show(slot.Items.GetNames());
 
   ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
   LayoutRoster(ui->tbrPerPresente->value());
@@ -74,15 +68,13 @@ void TfrmPri::ShowSlot() {
 
 void TfrmPri::StoreSlot() {
   if (!FOpened) return;
-  NormaliseFocusedEdit();
+  numericFields_->NormaliseFocused(focusWidget());
   TPartida& slot = FSave->Partidas[FSlot];
   slot.Title = TitleBytes(ui->edTitulo->text());
   slot.Galdors = static_cast<std::uint16_t>(StrToInt(ui->edGaldors->text()));
   slot.Party = static_cast<std::uint8_t>(ui->tbrPerPresente->value());
   slot.SetSaved(ui->cbSaveExist->isChecked());
-  TStringList names;
-  for (int row = 0; row < items_->lbxItemsTem->count(); ++row) names.push_back(items_->lbxItemsTem->item(row)->text().toLatin1().toStdString());
-  slot.Items.SetNames(names);
+  slot.Items.SetNames(inventory_->Names());
   for (int i = 0; i < CharacterCount; ++i) StoreCharacter(i);
 }
 
@@ -128,12 +120,7 @@ void TfrmPri::ConnectCharacters() {
   }
 }
 
-void TfrmPri::FillCatalogueLists() {
-  {
-    const QSignalBlocker blocker(items_->lbxItemsTodos);
-    for (std::string_view name : ItemNames) items_->lbxItemsTodos->addItem(CatalogueName(name));
-    items_->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  }
+void TfrmPri::FillEquipmentLists() {
   // Each list starts with a single blank: no equipment. Each name goes to
   // the lists of all four characters before the next name.
   const auto lists = [this](std::size_t f) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include <stdexcept>
 
 class EConvertError : public std::runtime_error {
@@ -13,3 +15,8 @@ class EConvertError : public std::runtime_error {
 // An optional sign, then decimal digits, within 32 signed bits; anything else
 // throws EConvertError with the message "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);
+
+// A catalogue name (Latin-1 bytes) as the lists show it.
+inline QString CatalogueName(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
