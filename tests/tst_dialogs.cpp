@@ -195,7 +195,7 @@ class DialogsTest : public QObject {
       QCOMPARE(version->text().size(), 42);
       QCOMPARE(dialog->findChild<QLabel*>("Label4")->text(), QString("Programmed by"));
       QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Vortrex Eight"));
-      auto* link = dialog->findChild<QLabel*>("Label6");
+      auto* link = dialog->findChild<QPushButton*>("Label6");
       QCOMPARE(link->text(), "e-mail: " + Identity::ContactAddress);
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QCOMPARE(dialog->findChild<QWidget*>("Panel1")->cursor().shape(), Qt::ArrowCursor);

@@ -339,7 +339,7 @@ class KeyboardTest : public QObject {
       const std::unique_ptr<TfrmSobre, void (*)(TfrmSobre*)> closeAtEnd(dialog, [](TfrmSobre* shown) { shown->accept(); });
       QApplication::setActiveWindow(dialog);  // offscreen, a modal dialog is not always made active
       QVERIFY(QTest::qWaitForWindowActive(dialog));
-      auto* link = dialog->findChild<QLabel*>("Label6");
+      auto* link = dialog->findChild<QPushButton*>("Label6");
       const QPoint inside = link->rect().center(), outside(-30, -30);
       if (how == "click") {
         QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, inside);
@@ -353,7 +353,6 @@ class KeyboardTest : public QObject {
         dialog->findChild<QPushButton*>("Button1")->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 4 && !link->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(link->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData() : "none");
-        QCOMPARE(link->frameShape(), QFrame::Box);  // its focus mark
         QTest::keyClick(link, how == "Return" ? Qt::Key_Return : Qt::Key_Space);
       }
     });

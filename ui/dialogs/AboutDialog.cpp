@@ -2,7 +2,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPushButton>
 
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Fonts.h"
@@ -48,7 +48,7 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ui->Label5->setFont(Fonts::Arial(19));
   SetColour(ui->Label5, QPalette::WindowText, lime);
   ui->Label6->setFont(Fonts::Arial(13, true));
-  SetColour(ui->Label6, QPalette::WindowText, QColor(9, 9, 255));
+  SetColour(ui->Label6, QPalette::ButtonText, QColor(9, 9, 255));
   ui->Label6->setText("e-mail: " + Identity::ContactAddress);
   SetColour(ui->Label1, QPalette::WindowText, yellow);
 
@@ -57,9 +57,12 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   ShowPicture(ui->imgSE, "about/subtitle");
   ShowPicture(ui->imgLogo, "about/logo");
 
-  ui->Label6->setFocusPolicy(Qt::StrongFocus);
+  // The mail link is a flat button: a click (press and release on it), Space
+  // or Enter starts it, and assistive tools see a button they can press. A
+  // click does not take the focus, so Enter still means OK afterwards.
+  ui->Label6->setFocusPolicy(Qt::TabFocus);
   ui->Label6->setAccessibleName("Send an e-mail to " + Identity::ContactAddress);
-  ui->Label6->installEventFilter(this);
+  connect(ui->Label6, &QPushButton::clicked, this, Platform::Guard(this, [this] { Label6Click(); }));
   connect(ui->Button1, &QPushButton::clicked, this, Platform::Guard(this, [this] { Button1Click(); }));
   FormCreate();
 }
@@ -74,39 +77,6 @@ void TfrmSobre::FormCreate() {
 void TfrmSobre::Label6Click() { Platform::OpenUrl(QUrl("mailto:" + Identity::ContactAddress)); }
 
 void TfrmSobre::Button1Click() { accept(); }
-
-// The mail link acts as a button does: a click is a press and a release both
-// on the link; a press released elsewhere does nothing. From the keyboard it
-// is a Tab stop that Enter or Space starts.
-bool TfrmSobre::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != ui->Label6) return QDialog::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) linkPressed_ = true;
-      return true;
-    case QEvent::MouseButtonRelease: {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return true;
-      const bool click = linkPressed_ && ui->Label6->rect().contains(mouse->position().toPoint());
-      linkPressed_ = false;
-      if (click) Platform::RunGuarded(this, [this] { Label6Click(); });
-      return true;
-    }
-    case QEvent::KeyPress: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
-      Platform::RunGuarded(this, [this] { Label6Click(); });
-      return true;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-      // The focus mark: a frame around the link.
-      ui->Label6->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
-      return false;
-    default:
-      return false;
-  }
-}
 
 void TfrmSobre::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;  // Esc is bound to nothing here

@@ -21,11 +21,9 @@ class TfrmSobre : public QDialog {
   void Button1Click();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate();
   std::unique_ptr<Ui::TfrmSobre> ui;
-  bool linkPressed_ = false;  // a press on the mail link waits for its release
 };
