@@ -46,8 +46,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
   if (!parsed || files.size() > 1) {
     line.exit = true;
     line.exitCode = 2;
-    const QString reason = !parsed ? parser.errorText() : "Only one file can be opened, but " +
-                                                              QString::number(files.size()) + " were given.";
+    const QString reason = !parsed
+                               ? parser.errorText()
+                               : "Only one file can be opened, but " + QString::number(files.size()) + " were given.";
     line.error = ProgramName + ": " + reason + "\n" + Usage + "Try 'cvsaveeditor --help' for more information.\n";
     return line;
   }

@@ -14,9 +14,9 @@ class TfrmPri;
 struct TCommandLine {
   bool exit = false;  // print what is below and end with exitCode
   int exitCode = 0;
-  QString output;     // for standard output (help, version)
-  QString error;      // for standard error (a wrong command line)
-  std::string file;   // the file to open once the window shows, as given; empty for none
+  QString output;    // for standard output (help, version)
+  QString error;     // for standard error (a wrong command line)
+  std::string file;  // the file to open once the window shows, as given; empty for none
 };
 
 // arguments: the program's arguments, each byte as one Latin-1 character, so

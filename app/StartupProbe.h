@@ -35,9 +35,10 @@ class TStartupProbe : public QObject {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       QTimer::singleShot(0, watched, [this] {
-        timespec now {};
+        timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000, PeakKilobytes());
+        std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000,
+                    PeakKilobytes());
         std::fflush(stdout);
         // Low-priority events run after everything queued before them.
         QCoreApplication::postEvent(this, new QEvent(SettledEvent()), Qt::LowEventPriority);
@@ -62,7 +63,7 @@ class TStartupProbe : public QObject {
     return type;
   }
   static long PeakKilobytes() {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
   }

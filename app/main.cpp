@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <thread>
 
-#include "ui/desktop/AppStyle.h"
-#include "ui/art/Artwork.h"
 #include "app/CommandLine.h"
-#include "ui/desktop/Platform.h"
 #include "app/StartupProbe.h"
+#include "ui/art/Artwork.h"
+#include "ui/desktop/AppStyle.h"
+#include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace {

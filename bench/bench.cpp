@@ -17,8 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -35,7 +35,6 @@
 #include "ui/mainwindow/MainWindow.h"
 
 namespace {
-
 
 QTemporaryDir& Folder() {
   // In the build folder, on the same disk a user's saves would be on.
@@ -157,7 +156,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
-  std::printf("%d alternated rounds; median (minimum – maximum) of each, ratio of the medians (range of the per-round ratios)\n\n", rounds);
+  std::printf(
+      "%d alternated rounds; median (minimum – maximum) of each, ratio of the medians (range of the per-round "
+      "ratios)\n\n",
+      rounds);
   std::printf("| figure | time | floor | floor time | ratio |\n|---|---|---|---|---|\n");
 
   const std::size_t sizes[] = {16u << 10, 1u << 20, 64u << 20, std::size_t{1} << 30};
@@ -166,15 +168,17 @@ int main(int argc, char** argv) {
     const std::string path = SaveFile(size);
     {
       TCVsave save;
-      Pair(std::string("Open, ") + SizeName(size), [&] { save.Open(path); }, "read() into an uninitialised buffer",
-           [&] { BareRead(path); }, repeats, rounds);
+      Pair(
+          std::string("Open, ") + SizeName(size), [&] { save.Open(path); }, "read() into an uninitialised buffer",
+          [&] { BareRead(path); }, repeats, rounds);
     }
     {
       TCVsave save;
       save.Open(path);
       const std::string target = path + ".saved", bare = path + ".bare";
-      Pair(std::string("Save, ") + SizeName(size), [&] { save.Save(target); }, "write, fsync, rename",
-           [&] { BareWrite(bare, save.Image); }, size <= (16u << 10) ? 20 : repeats, rounds);
+      Pair(
+          std::string("Save, ") + SizeName(size), [&] { save.Save(target); }, "write, fsync, rename",
+          [&] { BareWrite(bare, save.Image); }, size <= (16u << 10) ? 20 : repeats, rounds);
       ::unlink(target.c_str());
       ::unlink(bare.c_str());
     }
@@ -188,17 +192,19 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
     const QString file = QString::fromStdString(path);
-    Pair(std::string("Open through the window, ") + SizeName(size),
-         [&] {
-           Platform::Script::FileName(file);
-           window.findChild<QAction*>("acAbrir")->trigger();
-           window.repaint();
-         },
-         "read() and a repaint", [&] {
-           BareRead(path);
-           window.repaint();
-         },
-         size <= (16u << 10) ? 20 : 1, rounds);
+    Pair(
+        std::string("Open through the window, ") + SizeName(size),
+        [&] {
+          Platform::Script::FileName(file);
+          window.findChild<QAction*>("acAbrir")->trigger();
+          window.repaint();
+        },
+        "read() and a repaint",
+        [&] {
+          BareRead(path);
+          window.repaint();
+        },
+        size <= (16u << 10) ? 20 : 1, rounds);
   }
   {
     const std::string path = SaveFile(16u << 10);
@@ -209,7 +215,9 @@ int main(int argc, char** argv) {
     window.findChild<QAction*>("acAbrir")->trigger();
     auto* tabs = window.findChild<QTabBar*>("tabCtrlPartidas");
     int slot = 0;
-    Pair("Slot change", [&] {
+    Pair(
+        "Slot change",
+        [&] {
           slot = (slot + 1) % 5;
           tabs->setCurrentIndex(slot);  // stores the slot left, shows the new one
           window.repaint();

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "ui/desktop/Fonts.h"
 #include "app/StartupProbe.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/Identity.h"
 
 int main(int argc, char** argv) {

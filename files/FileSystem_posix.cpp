@@ -231,8 +231,8 @@ void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const 
     Fail(CannotWrite, shownPath, errno);
   }
   if (newSize > oldSize &&
-      ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize)) !=
-          0 &&
+      ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
+                  static_cast<off_t>(newSize - oldSize)) != 0 &&
       IsNoSpace(errno)) {
     NotEnoughSpace(shownPath, newSize - oldSize);
   }
@@ -407,7 +407,8 @@ bool TakesOnlyNewNames(const std::string& folder) {
 void FlushFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  if (Allowed(FileFaults::Call::FsyncFolder, folder)) [[maybe_unused]] const int ignored = ::fsync(fd);
+  if (Allowed(FileFaults::Call::FsyncFolder, folder)) [[maybe_unused]]
+    const int ignored = ::fsync(fd);
   ::close(fd);
 }
 

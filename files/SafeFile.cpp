@@ -173,7 +173,8 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
   try {
     previous.resize(static_cast<std::size_t>(oldSize));
   } catch (const std::bad_alloc&) {
-    Fail(CannotWrite, shownPath, "not enough memory to keep the previous content (" + std::to_string(oldSize) + " bytes)");
+    Fail(CannotWrite, shownPath,
+         "not enough memory to keep the previous content (" + std::to_string(oldSize) + " bytes)");
   }
   if (file.ReadAt(previous.data(), previous.size(), 0, shownPath) != previous.size()) {
     Fail(CannotWrite, shownPath, "the file became shorter while it was read");
@@ -208,7 +209,8 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
       try {
         file = TFile::OpenToWrite(target, followLinks, shownPath);
       } catch (const EFileError&) {
-        throw EFileError(std::string(error.what()) + "; the file could not be opened again to check it; its previous content" +
+        throw EFileError(std::string(error.what()) +
+                         "; the file could not be opened again to check it; its previous content" +
                          (kept ? keptCopy() : std::string(" is lost")));
       }
     }
@@ -380,8 +382,7 @@ TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t
   return Write(path, MemorySource(data), Purpose::Save, checks);
 }
 
-std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination,
-                                const TFileStamp* expected) {
+std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination, const TFileStamp* expected) {
   try {
     const FileSource from(source);
     TWriteChecks checks;

@@ -51,7 +51,6 @@ struct UninitialisedAllocator : std::allocator<T> {
 
 using TBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
-
 // What a file was when the program last read or wrote it. Fixed-width
 // fields: the stamp means the same on every system.
 struct TFileStamp {
@@ -97,8 +96,8 @@ bool StillAsStamped(const std::string& path, const TFileStamp& stamp);
 // rejected (nullopt) after reading only its first bytes, whatever its size.
 // stamp receives what the file was when read. Throws EFileError naming the
 // file and the reason.
-std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSize,
-                                 std::span<const std::uint8_t> prefix, TFileStamp* stamp = nullptr);
+std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix,
+                                 TFileStamp* stamp = nullptr);
 // Whether the file at path passes the same test, reading only its first bytes.
 bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix);
 // The content hash of the file at path, read in pieces.
@@ -157,10 +156,10 @@ enum class Call {
   Rename,
   FsyncFolder,
   Truncate,
-  Chown,            // keeping the owner and group on the temporary file
-  Chmod,            // keeping the permission bits on it
-  Reserve,          // making sure the space for a write in place exists
-  Repair,           // writing the previous content back after a failed write in place
+  Chown,    // keeping the owner and group on the temporary file
+  Chmod,    // keeping the permission bits on it
+  Reserve,  // making sure the space for a write in place exists
+  Repair,   // writing the previous content back after a failed write in place
 };
 
 class Injector {

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "model/CVsave.h"
 #include "SaveMap.h"
+#include "model/CVsave.h"
 
 namespace {
 
@@ -73,19 +73,16 @@ void RunOperations(FuzzedDataProvider& input, TCVsave& save) {
         }
         break;
       }
-      case 1:
-        slot.CopyFrom(save.Partidas[input.ConsumeIntegralInRange(1, 5)]);
-        break;
+      case 1: slot.CopyFrom(save.Partidas[input.ConsumeIntegralInRange(1, 5)]); break;
       case 2: {
         TPersonagem& who = slot.Personagens[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
         who.SetBattleMagic(input.ConsumeIntegral<std::uint8_t>());
         who.SetMapMagic(input.ConsumeIntegral<std::uint8_t>());
-        Check(who.BattleMagic <= who.BattleMagicLimit() && who.MapMagic <= who.MapMagicLimit(), "magic above its limit");
+        Check(who.BattleMagic <= who.BattleMagicLimit() && who.MapMagic <= who.MapMagicLimit(),
+              "magic above its limit");
         break;
       }
-      case 3:
-        slot.Title = input.ConsumeRandomLengthString(8);
-        break;
+      case 3: slot.Title = input.ConsumeRandomLengthString(8); break;
       default: {
         TPersonagem& who = slot.Personagens[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
         who.SetWeaponName(AnyName(input));
@@ -134,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reread.Open(out);
   for (int n = 1; n <= 5; ++n) {
     CheckInventory(reread.Partidas[n].Items, false);
-    Check(reread.Partidas[n].Items.GetNames() == save.Partidas[n].Items.GetNames(), "the stored inventory reads back differently");
+    Check(reread.Partidas[n].Items.GetNames() == save.Partidas[n].Items.GetNames(),
+          "the stored inventory reads back differently");
     Check(reread.Partidas[n].Title.size() <= 5, "a title longer than five characters");
   }
   const TImage final = ReadWholeFile(out);

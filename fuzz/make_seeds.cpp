@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void Write(const std::string& path, const TImage& image) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return;
@@ -34,7 +33,8 @@ int main(int argc, char** argv) {
       std::copy(SaveSignature.begin(), SaveSignature.end(), image.begin());
       if (seed == 2) {  // a plausible save: catalogue codes, encoded titles
         for (int s = 1; s <= 5; ++s) {
-          for (int p = 0; p < 24; ++p) image[1024 * s + 448 + p] = static_cast<std::uint8_t>(p < 3 * s ? 1 + random() % 64 : 0);
+          for (int p = 0; p < 24; ++p)
+            image[1024 * s + 448 + p] = static_cast<std::uint8_t>(p < 3 * s ? 1 + random() % 64 : 0);
           EncodeTitle(std::span<std::uint8_t, 36>(image.data() + 238 + 36 * s, 36), "HERO" + std::to_string(s));
           image[512 + s] = 1;
         }

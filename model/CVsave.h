@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ItemCatalogue.h"
 #include "files/SafeFile.h"
+#include "model/ItemCatalogue.h"
 #include "model/TitleCode.h"
 
 using TImage = TBytes;

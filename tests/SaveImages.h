@@ -18,8 +18,7 @@
 
 namespace TestImages {
 
-inline constexpr std::string_view Signature =
-    "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
+inline constexpr std::string_view Signature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
 
 inline std::size_t TitleBlock(int slot) { return 238 + 36 * static_cast<std::size_t>(slot); }
 inline std::size_t SavedFlag(int slot) { return 512 + static_cast<std::size_t>(slot); }

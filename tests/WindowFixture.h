@@ -16,8 +16,8 @@
 
 #include <memory>
 
-#include "ui/desktop/Platform.h"
 #include "SaveImages.h"
+#include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
 class WindowFixture {
@@ -28,7 +28,8 @@ class WindowFixture {
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) qWarning("window did not become active");
     // The hidden pages are built right after the first frame.
-    if (!QTest::qWaitFor([this] { return window->PagesBuilt(); })) qFatal("the pages were not built after the first frame");
+    if (!QTest::qWaitFor([this] { return window->PagesBuilt(); }))
+      qFatal("the pages were not built after the first frame");
   }
   ~WindowFixture() {
     window.reset();

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 int Fail(const std::string& message) {
   std::fprintf(stderr, "e2e check: %s\n", message.c_str());
   return 1;
@@ -65,7 +64,8 @@ int main(int argc, char** argv) {
   if (saved.size() != expected.size()) return Fail("the saved file has another length");
   for (std::size_t i = 0; i < saved.size(); ++i) {
     if (saved[i] != expected[i]) {
-      return Fail("byte " + std::to_string(i) + " is " + std::to_string(saved[i]) + ", expected " + std::to_string(expected[i]));
+      return Fail("byte " + std::to_string(i) + " is " + std::to_string(saved[i]) + ", expected " +
+                  std::to_string(expected[i]));
     }
   }
   std::puts("e2e check: saved file and backup are as expected");

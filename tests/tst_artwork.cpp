@@ -7,8 +7,8 @@
 #include <QStyleOption>
 #include <QtTest>
 
-#include "ui/desktop/AppStyle.h"
 #include "ui/art/Artwork.h"
+#include "ui/desktop/AppStyle.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ class ArtworkTest : public QObject {
   void picturesComeAtBothScales_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    for (int i = 0; i < 6; ++i) QTest::newRow(qPrintable(QString("portrait %1").arg(i))) << QString("portraits/%1").arg(i) << QSize(24, 24);
+    for (int i = 0; i < 6; ++i)
+      QTest::newRow(qPrintable(QString("portrait %1").arg(i))) << QString("portraits/%1").arg(i) << QSize(24, 24);
     for (int i = 0; i < Artwork::ToolbarImageCount; ++i) {
       QTest::newRow(qPrintable(QString("toolbar %1").arg(i))) << QString("toolbar/%1").arg(i) << QSize(16, 16);
     }
@@ -63,7 +64,8 @@ class ArtworkTest : public QObject {
 
   void arrowsHaveTheirOwnDisabledPicture() {
     const QIcon icon = Artwork::ArrowIcon(Artwork::Arrow::Left);
-    QCOMPARE(Pixels(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)), Pixels(Artwork::Picture("arrows/left-disabled").pixmap(QSize(16, 16), 1.0)));
+    QCOMPARE(Pixels(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)),
+             Pixels(Artwork::Picture("arrows/left-disabled").pixmap(QSize(16, 16), 1.0)));
     QVERIFY(Pixels(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)) != Pixels(icon.pixmap(QSize(16, 16), 1.0)));
   }
 
@@ -144,7 +146,8 @@ class ArtworkTest : public QObject {
     QVERIFY(!deferred.isNull());
     for (qreal ratio : {1.0, 2.0}) {
       QCOMPARE(Pixels(deferred.pixmap(QSize(16, 16), ratio)), Pixels(own.pixmap(QSize(16, 16), ratio)));
-      QCOMPARE(Pixels(deferred.pixmap(QSize(16, 16), ratio, QIcon::Disabled)), Pixels(own.pixmap(QSize(16, 16), ratio, QIcon::Disabled)));
+      QCOMPARE(Pixels(deferred.pixmap(QSize(16, 16), ratio, QIcon::Disabled)),
+               Pixels(own.pixmap(QSize(16, 16), ratio, QIcon::Disabled)));
     }
     QImage painted(16, 16, QImage::Format_ARGB32_Premultiplied), expected = painted;
     painted.fill(Qt::transparent);

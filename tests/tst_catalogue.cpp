@@ -75,7 +75,8 @@ class CatalogueTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::newRow("none is a blank") << 0 << " ";
     QTest::newRow("weapon") << 1 << QString::fromLatin1(ItemNames[0].data(), int(ItemNames[0].size()));
-    QTest::newRow("armour in a weapon field") << 20 << QString::fromLatin1(ItemNames[19].data(), int(ItemNames[19].size()));
+    QTest::newRow("armour in a weapon field")
+        << 20 << QString::fromLatin1(ItemNames[19].data(), int(ItemNames[19].size()));
     QTest::newRow("last code") << 64 << QString::fromLatin1(ItemNames[63].data(), int(ItemNames[63].size()));
     QTest::newRow("unknown code") << 65 << "Unknown #65";
     QTest::newRow("highest code") << 255 << "Unknown #255";

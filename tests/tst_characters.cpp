@@ -11,8 +11,23 @@ namespace {
 const QStringList Codes{"VE", "KI", "BR", "ZO"};
 
 // Field offsets within a character record.
-enum Field { Live = 0, Energy = 1, Magic = 2, Experience = 3, Level = 5, MaxEnergy = 6, MaxMagic = 7, Attack = 8,
-             Defense = 9, Weapon = 10, Armour = 11, Shield = 12, Reserved = 13, BattleMagic = 14, MapMagic = 15 };
+enum Field {
+  Live = 0,
+  Energy = 1,
+  Magic = 2,
+  Experience = 3,
+  Level = 5,
+  MaxEnergy = 6,
+  MaxMagic = 7,
+  Attack = 8,
+  Defense = 9,
+  Weapon = 10,
+  Armour = 11,
+  Shield = 12,
+  Reserved = 13,
+  BattleMagic = 14,
+  MapMagic = 15
+};
 
 QString Name(int code) { return QString::fromStdString(ItemNameOf(static_cast<std::uint8_t>(code))); }
 
@@ -63,8 +78,10 @@ class CharactersTest : public QObject {
       for (const TCharacterField& field : CharacterFields) {
         if (*field.role == '\0') continue;
         const bool magic = field.kind == TFieldKind::SpellCount;
-        const QString prefix = field.kind == TFieldKind::Flag ? "cb" : field.kind == TFieldKind::Number ? "ed"
-                               : field.kind == TFieldKind::Equipment ? "cbx" : "tb";
+        const QString prefix = field.kind == TFieldKind::Flag        ? "cb"
+                               : field.kind == TFieldKind::Number    ? "ed"
+                               : field.kind == TFieldKind::Equipment ? "cbx"
+                                                                     : "tb";
         const QString name = prefix + Codes[character] + field.role;
         QWidget* control = f.window->findChild<QWidget*>(name);
         if (magic && character == 2) {
@@ -88,14 +105,27 @@ class CharactersTest : public QObject {
     QFETCH(int, character);
     WindowFixture f;
     TImage image = Plausible(50);
-    SetRecord(image, 1, character, {{Live, 1}, {Energy, 10}, {Magic, 20}, {Experience, 65535}, {Level, 30},
-                                    {MaxEnergy, 40}, {MaxMagic, 50}, {Attack, 60}, {Defense, 70}, {Weapon, 3},
-                                    {Armour, 17}, {Shield, 26}, {BattleMagic, 2}, {MapMagic, 1}});
+    SetRecord(image, 1, character,
+              {{Live, 1},
+               {Energy, 10},
+               {Magic, 20},
+               {Experience, 65535},
+               {Level, 30},
+               {MaxEnergy, 40},
+               {MaxMagic, 50},
+               {Attack, 60},
+               {Defense, 70},
+               {Weapon, 3},
+               {Armour, 17},
+               {Shield, 26},
+               {BattleMagic, 2},
+               {MapMagic, 1}});
     f.OpenImage(image);
     const QString c = Codes[character];
     QVERIFY(f.Find<QCheckBox>("cb" + c + "Vivo")->isChecked());
-    const std::pair<const char*, const char*> edits[] = {{"Ene", "10"}, {"Mag", "20"}, {"Esp", "65535"}, {"Niv", "30"},
-                                                         {"MaxEne", "40"}, {"MaxMag", "50"}, {"Ata", "60"}, {"Def", "70"}};
+    const std::pair<const char*, const char*> edits[] = {{"Ene", "10"}, {"Mag", "20"},    {"Esp", "65535"},
+                                                         {"Niv", "30"}, {"MaxEne", "40"}, {"MaxMag", "50"},
+                                                         {"Ata", "60"}, {"Def", "70"}};
     for (auto [role, text] : edits) QCOMPARE(f.Edit("ed" + c + role)->text(), QString(text));
     QCOMPARE(f.Find<QComboBox>("cbx" + c + "Arma")->currentText(), Name(3));
     QCOMPARE(f.Find<QComboBox>("cbx" + c + "Armadura")->currentText(), Name(17));
@@ -197,8 +227,9 @@ class CharactersTest : public QObject {
       QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab);
       order << f.window->focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"cbVEVivo", "edVEEne", "edVEMag", "edVENiv", "edVEAta", "edVEMaxEne", "edVEMaxMag",
-                                 "edVEEsp", "edVEDef", "cbxVEArma", "cbxVEArmadura", "cbxVEEscudo", "tbVEMagBat", "tbVEMagMap"}));
+    QCOMPARE(order,
+             (QStringList{"cbVEVivo", "edVEEne", "edVEMag", "edVENiv", "edVEAta", "edVEMaxEne", "edVEMaxMag", "edVEEsp",
+                          "edVEDef", "cbxVEArma", "cbxVEArmadura", "cbxVEEscudo", "tbVEMagBat", "tbVEMagMap"}));
   }
 
   void editEveryFieldEndToEnd_data() {
@@ -216,8 +247,9 @@ class CharactersTest : public QObject {
     const QString c = Codes[character];
     f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(2 + character);
     f.Find<QCheckBox>("cb" + c + "Vivo")->setChecked(true);
-    const std::pair<const char*, const char*> typed[] = {{"Ene", "11"}, {"Mag", "22"}, {"Niv", "33"}, {"Ata", "44"},
-                                                         {"MaxEne", "55"}, {"MaxMag", "66"}, {"Esp", "54321"}, {"Def", "77"}};
+    const std::pair<const char*, const char*> typed[] = {{"Ene", "11"},    {"Mag", "22"},    {"Niv", "33"},
+                                                         {"Ata", "44"},    {"MaxEne", "55"}, {"MaxMag", "66"},
+                                                         {"Esp", "54321"}, {"Def", "77"}};
     for (auto [role, text] : typed) {
       QLineEdit* edit = f.Edit("ed" + c + role);
       edit->selectAll();
@@ -234,9 +266,19 @@ class CharactersTest : public QObject {
     QVERIFY(f.Errors().isEmpty());
 
     TImage expected = image;
-    SetRecord(expected, 2, character, {{Live, 1}, {Energy, 11}, {Magic, 22}, {Level, 33}, {Attack, 44}, {MaxEnergy, 55},
-                                       {MaxMagic, 66}, {Experience, 54321}, {Defense, 77}, {Weapon, 15}, {Armour, 16},
-                                       {Shield, 32}});
+    SetRecord(expected, 2, character,
+              {{Live, 1},
+               {Energy, 11},
+               {Magic, 22},
+               {Level, 33},
+               {Attack, 44},
+               {MaxEnergy, 55},
+               {MaxMagic, 66},
+               {Experience, 54321},
+               {Defense, 77},
+               {Weapon, 15},
+               {Armour, 16},
+               {Shield, 32}});
     if (character != 2) SetRecord(expected, 2, character, {{BattleMagic, 3}, {MapMagic, 2}});
     QCOMPARE(FirstDifference(Read(path), expected), QString());
   }

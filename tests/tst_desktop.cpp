@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
 #include "WindowFixture.h"
+#include "app/CommandLine.h"
 
 using namespace TestImages;
 using Platform::Answer;
@@ -45,7 +45,8 @@ bool DragAndDrop(QWidget* target, const QMimeData* data) {
   QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &move);
   const bool accepted = move.isAccepted();
-  QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
+                  Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
   QCoreApplication::processEvents();  // the file opens once the drop is over
   return accepted;
@@ -63,15 +64,22 @@ class DesktopTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("nothing") << QStringList{} << false << 0 << "" << "";
-    QTest::newRow("a file") << QStringList{"game.srm"} << false << 0 << "game.srm" << "";
-    QTest::newRow("a file after --") << QStringList{"--", "-odd.srm"} << false << 0 << "-odd.srm" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << true << 0 << "" << "Usage: cvsaveeditor [options] [FILE]";
-    QTest::newRow("-h with a file") << QStringList{"x.srm", "-h"} << true << 0 << "" << "Usage: cvsaveeditor";
-    QTest::newRow("--version") << QStringList{"--version"} << true << 0 << "" << "cvsaveeditor 1.4\n";
+    QTest::newRow("nothing") << QStringList{} << false << 0 << ""
+                             << "";
+    QTest::newRow("a file") << QStringList{"game.srm"} << false << 0 << "game.srm"
+                            << "";
+    QTest::newRow("a file after --") << QStringList{"--", "-odd.srm"} << false << 0 << "-odd.srm"
+                                     << "";
+    QTest::newRow("--help") << QStringList{"--help"} << true << 0 << ""
+                            << "Usage: cvsaveeditor [options] [FILE]";
+    QTest::newRow("-h with a file") << QStringList{"x.srm", "-h"} << true << 0 << ""
+                                    << "Usage: cvsaveeditor";
+    QTest::newRow("--version") << QStringList{"--version"} << true << 0 << ""
+                               << "cvsaveeditor 1.4\n";
     QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << true << 2 << ""
                                << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << "" << "Unknown option 'frobnicate'";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
+                                    << "Unknown option 'frobnicate'";
   }
 
   void parse() {
@@ -96,8 +104,10 @@ class DesktopTest : public QObject {
   void helpAndVersionNeedNoWindow_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("--help") << "--help" << "Usage: cvsaveeditor [options] [FILE]";
-    QTest::newRow("--version") << "--version" << "cvsaveeditor 1.4";
+    QTest::newRow("--help") << "--help"
+                            << "Usage: cvsaveeditor [options] [FILE]";
+    QTest::newRow("--version") << "--version"
+                               << "cvsaveeditor 1.4";
   }
 
   void helpAndVersionNeedNoWindow() {
@@ -155,7 +165,8 @@ class DesktopTest : public QObject {
       WindowFixture f;
       f.ChooseSlot(2);
       if (fromCommandLine) {
-        OpenFromCommandLine(*f.window, (files.path() + "/./" + QDir(files.path()).relativeFilePath(path)).toStdString());
+        OpenFromCommandLine(*f.window,
+                            (files.path() + "/./" + QDir(files.path()).relativeFilePath(path)).toStdString());
       } else {
         f.OpenPath(path);
       }
@@ -183,11 +194,16 @@ class DesktopTest : public QObject {
   void absolutePath_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a name") << "s.srm" << "CWD/s.srm";
-    QTest::newRow("dots and doubled separators go") << ".//a/./b.srm" << "CWD/a/b.srm";
-    QTest::newRow("a link's parent stays for the system") << "lnk/../s.srm" << "CWD/lnk/../s.srm";
-    QTest::newRow("up from here") << "../up.srm" << "CWD/../up.srm";
-    QTest::newRow("already absolute") << "/abs//dir/./f.sav" << "/abs/dir/f.sav";
+    QTest::newRow("a name") << "s.srm"
+                            << "CWD/s.srm";
+    QTest::newRow("dots and doubled separators go") << ".//a/./b.srm"
+                                                    << "CWD/a/b.srm";
+    QTest::newRow("a link's parent stays for the system") << "lnk/../s.srm"
+                                                          << "CWD/lnk/../s.srm";
+    QTest::newRow("up from here") << "../up.srm"
+                                  << "CWD/../up.srm";
+    QTest::newRow("already absolute") << "/abs//dir/./f.sav"
+                                      << "/abs/dir/f.sav";
   }
 
   void absolutePath() {
@@ -261,14 +277,22 @@ class DesktopTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("one file on the window") << "one" << "window" << true;
-    QTest::newRow("one file on the title field") << "one" << "edTitulo" << true;
-    QTest::newRow("one file on the owned items") << "one" << "items" << true;
-    QTest::newRow("two files") << "two" << "window" << false;
-    QTest::newRow("text") << "text" << "window" << false;
-    QTest::newRow("text on the title field") << "text" << "edTitulo" << false;
-    QTest::newRow("a remote address") << "remote" << "window" << false;
-    QTest::newRow("a folder") << "folder" << "window" << false;
+    QTest::newRow("one file on the window") << "one"
+                                            << "window" << true;
+    QTest::newRow("one file on the title field") << "one"
+                                                 << "edTitulo" << true;
+    QTest::newRow("one file on the owned items") << "one"
+                                                 << "items" << true;
+    QTest::newRow("two files") << "two"
+                               << "window" << false;
+    QTest::newRow("text") << "text"
+                          << "window" << false;
+    QTest::newRow("text on the title field") << "text"
+                                             << "edTitulo" << false;
+    QTest::newRow("a remote address") << "remote"
+                                      << "window" << false;
+    QTest::newRow("a folder") << "folder"
+                              << "window" << false;
   }
 
   void droppedFile() {
@@ -281,20 +305,22 @@ class DesktopTest : public QObject {
     Write(f.Path("second.srm"), second);
     std::unique_ptr<QMimeData> data;
     if (kind == "one") data = Urls({QUrl::fromLocalFile(f.Path("second.srm"))});
-    if (kind == "two") data = Urls({QUrl::fromLocalFile(f.Path("second.srm")), QUrl::fromLocalFile(f.Path("first.srm"))});
+    if (kind == "two")
+      data = Urls({QUrl::fromLocalFile(f.Path("second.srm")), QUrl::fromLocalFile(f.Path("first.srm"))});
     if (kind == "remote") data = Urls({QUrl("https://vx8.example/second.srm")});
     if (kind == "folder") data = Urls({QUrl::fromLocalFile(f.dir.path())});
     if (kind == "text") {
       data = std::make_unique<QMimeData>();
       data->setText("HELLO");
     }
-    QWidget* widget = target == "window"     ? static_cast<QWidget*>(f.window.get())
-                      : target == "items"    ? f.Find<QListWidget>("lbxItemsTem")->viewport()
-                                             : f.Find<QWidget>(target);
+    QWidget* widget = target == "window"  ? static_cast<QWidget*>(f.window.get())
+                      : target == "items" ? f.Find<QListWidget>("lbxItemsTem")->viewport()
+                                          : f.Find<QWidget>(target);
     const QString titleBefore = f.Edit("edTitulo")->text();
     QCOMPARE(DragAndDrop(widget, data.get()), opens);
     QCOMPARE(f.Document().FileName, (opens ? f.Path("second.srm") : f.Path("first.srm")).toStdString());
-    QCOMPARE(int(f.Document().Partidas[1].Galdors), (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
+    QCOMPARE(int(f.Document().Partidas[1].Galdors),
+             (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
     if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
     QVERIFY(f.Errors().isEmpty());
   }

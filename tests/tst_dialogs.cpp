@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "ui/dialogs/CopySaveDialog.h"
-#include "ui/dialogs/AboutDialog.h"
 #include "ModalHelpers.h"
 #include "WindowFixture.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/CopySaveDialog.h"
 
 using namespace TestImages;
 using Platform::Answer;
@@ -44,7 +44,8 @@ class DialogsTest : public QObject {
       Button(dialog, "btnOK")->click();
     });
     f.Action("acCopySave")->trigger();
-    QCOMPARE(captions, (QStringList{"1 - HERO|1 - HERO", "2|2", "3 - A'B\"C|3 - A'B\"C", "4 - 12345|4 - 12345", "5 - Z-9?!|5 - Z-9?!"}));
+    QCOMPARE(captions, (QStringList{"1 - HERO|1 - HERO", "2|2", "3 - A'B\"C|3 - A'B\"C", "4 - 12345|4 - 12345",
+                                    "5 - Z-9?!|5 - Z-9?!"}));
     TPartida& target = f.Document().Partidas[4];
     const TPartida& source = f.Document().Partidas[2];
     QCOMPARE(target.Number, 4);
@@ -59,7 +60,8 @@ class DialogsTest : public QObject {
     const TImage written = Read(path);
     for (std::size_t i = 4096; i < 5120; ++i) {
       const std::size_t rel = i - 4096;
-      const bool modelled = (rel >= 256 && rel < 320) || (rel >= 448 && rel < 472) || rel == 480 || rel == 481 || rel == 496;
+      const bool modelled =
+          (rel >= 256 && rel < 320) || (rel >= 448 && rel < 472) || rel == 480 || rel == 481 || rel == 496;
       QCOMPARE(int(written[i]), int(modelled ? image[i - 2048] : image[i]));
     }
     for (std::size_t k = 0; k < 36; ++k) {  // the title block's own bytes stay slot 4's

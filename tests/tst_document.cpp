@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "model/CVsave.h"
 #include "SaveImages.h"
+#include "model/CVsave.h"
 
 using namespace TestImages;
 
@@ -96,12 +96,13 @@ class DocumentTest : public QObject {
       for (int c = 0; c < 4; ++c) {
         const TPersonagem& who = slot.Personagens[c];
         const std::size_t r = Record(s, c);
-        const int fields[] = {who.Live, who.Energy, who.Magic, who.Experience, who.Level, who.MaxEnergy, who.MaxMagic,
-                              who.Attack, who.Defense, who.Weapon, who.Armour, who.Shield, who.Reserved,
-                              who.BattleMagic, who.MapMagic};
-        const int bytes[] = {image[r], image[r + 1], image[r + 2], image[r + 3] | image[r + 4] << 8, image[r + 5],
-                             image[r + 6], image[r + 7], image[r + 8], image[r + 9], image[r + 10], image[r + 11],
-                             image[r + 12], image[r + 13], image[r + 14], image[r + 15]};
+        const int fields[] = {who.Live,      who.Energy,   who.Magic,    who.Experience,  who.Level,
+                              who.MaxEnergy, who.MaxMagic, who.Attack,   who.Defense,     who.Weapon,
+                              who.Armour,    who.Shield,   who.Reserved, who.BattleMagic, who.MapMagic};
+        const int bytes[] = {image[r],      image[r + 1],  image[r + 2],  image[r + 3] | image[r + 4] << 8,
+                             image[r + 5],  image[r + 6],  image[r + 7],  image[r + 8],
+                             image[r + 9],  image[r + 10], image[r + 11], image[r + 12],
+                             image[r + 13], image[r + 14], image[r + 15]};
         for (int f = 0; f < 15; ++f) QCOMPARE(fields[f], bytes[f]);
       }
     }
@@ -184,8 +185,12 @@ class DocumentTest : public QObject {
       case 1: slot.Party = static_cast<std::uint8_t>(slot.Party ^ 1); break;
       case 2: slot.Galdors = static_cast<std::uint16_t>(slot.Galdors ^ 0x0101); break;
       case 3: slot.Title = "QZ"; break;
-      case 4: slot.Personagens[3].Experience = static_cast<std::uint16_t>(slot.Personagens[3].Experience ^ 0x8001); break;
-      case 5: slot.Personagens[1].SetShieldName(std::string(ItemNames[slot.Personagens[1].Shield == 27 ? 27 : 26])); break;
+      case 4:
+        slot.Personagens[3].Experience = static_cast<std::uint16_t>(slot.Personagens[3].Experience ^ 0x8001);
+        break;
+      case 5:
+        slot.Personagens[1].SetShieldName(std::string(ItemNames[slot.Personagens[1].Shield == 27 ? 27 : 26]));
+        break;
       case 6: slot.Personagens[0].SetMapMagic(slot.Personagens[0].MapMagic == 1 ? 2 : 1); break;
       case 7: slot.Items.SetNames(Names({1, 2})); break;
     }
@@ -255,21 +260,29 @@ class DocumentTest : public QObject {
     const auto name = [](int code) { return QString::fromStdString(ItemNameOf(static_cast<std::uint8_t>(code))); };
     const QList<int> five{9, 8, 7, 6, 5, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
     QTest::newRow("three over five") << five << QStringList{name(1), name(2), name(3)}
-                                     << QList<int>{1, 2, 3, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 3;
+                                     << QList<int>{1,  2,  3,  0,  0,  0,  40, 41, 42, 43, 44, 45,
+                                                   46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57}
+                                     << 3;
     QTest::newRow("empty list empties") << five << QStringList{}
-                                        << QList<int>{0, 0, 0, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 0;
-    QTest::newRow("longer list ends before old codes") << five << QStringList{name(1), name(2), name(3), name(4), name(5), name(6), name(7)}
-                                                       << QList<int>{1, 2, 3, 4, 5, 6, 7, 0, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 7;
+                                        << QList<int>{0,  0,  0,  0,  0,  0,  40, 41, 42, 43, 44, 45,
+                                                      46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57}
+                                        << 0;
+    QTest::newRow("longer list ends before old codes")
+        << five << QStringList{name(1), name(2), name(3), name(4), name(5), name(6), name(7)}
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 0, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 7;
     QStringList full;
     for (int c = 64; c > 40; --c) full << name(c);
     QList<int> fullCodes;
     for (int c = 64; c > 40; --c) fullCodes << c;
     QTest::newRow("24 names fill every position") << five << full << fullCodes << 24;
     QTest::newRow("25 names change nothing") << five << (QStringList(full) << name(1)) << five << 5;
-    QTest::newRow("unknown codes keep their bytes") << five << QStringList{"Unknown #200", name(64), "Unknown #65"}
-                                                    << QList<int>{200, 64, 65, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 3;
-    QTest::newRow("names outside the catalogue are skipped") << five << QStringList{"Nothing", name(10), "oak cudgel"}
-                                                             << QList<int>{10, 0, 0, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 1;
+    QTest::newRow("unknown codes keep their bytes")
+        << five << QStringList{"Unknown #200", name(64), "Unknown #65"}
+        << QList<int>{200, 64, 65, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57}
+        << 3;
+    QTest::newRow("names outside the catalogue are skipped")
+        << five << QStringList{"Nothing", name(10), "oak cudgel"}
+        << QList<int>{10, 0, 0, 0, 0, 0, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57} << 1;
   }
 
   void setNames() {
@@ -332,10 +345,12 @@ class DocumentTest : public QObject {
     const TImage written = Read(Path("copy-out.srm"));
     // Slot 4's bytes outside the modelled fields are slot 4's own.
     for (std::size_t i = 4096; i < 5120; ++i) {
-      const bool modelled = (i >= 4096 + 256 && i < 4096 + 320) || (i >= 4096 + 448 && i < 4096 + 472) || i == 4096 + 480 ||
-                            i == 4096 + 481 || i == 4096 + 496;
-      if (!modelled) QCOMPARE(int(written[i]), int(work[i]));
-      else if (i >= 4096 + 256 && i < 4096 + 320) QCOMPARE(int(written[i]), int(work[i - 2048]));
+      const bool modelled = (i >= 4096 + 256 && i < 4096 + 320) || (i >= 4096 + 448 && i < 4096 + 472) ||
+                            i == 4096 + 480 || i == 4096 + 481 || i == 4096 + 496;
+      if (!modelled)
+        QCOMPARE(int(written[i]), int(work[i]));
+      else if (i >= 4096 + 256 && i < 4096 + 320)
+        QCOMPARE(int(written[i]), int(work[i - 2048]));
     }
     // Copying a slot onto itself changes nothing.
     save.Partidas[1].CopyFrom(save.Partidas[1]);
@@ -346,10 +361,14 @@ class DocumentTest : public QObject {
   void failedOpenLeavesTheDocument_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << "missing.srm" << "No such file or directory";
-    QTest::newRow("folder") << "afolder" << "Is a directory";
-    QTest::newRow("too short") << "short.srm" << "Invalid file format";
-    QTest::newRow("wrong signature") << "wrong.srm" << "Invalid file format";
+    QTest::newRow("missing file") << "missing.srm"
+                                  << "No such file or directory";
+    QTest::newRow("folder") << "afolder"
+                            << "Is a directory";
+    QTest::newRow("too short") << "short.srm"
+                               << "Invalid file format";
+    QTest::newRow("wrong signature") << "wrong.srm"
+                                     << "Invalid file format";
   }
 
   void failedOpenLeavesTheDocument() {
@@ -374,8 +393,10 @@ class DocumentTest : public QObject {
     } catch (const std::exception& error) {
       const QString what = QString::fromLocal8Bit(error.what());
       QVERIFY2(what.contains(message), qPrintable(what));
-      if (message != "Invalid file format") QVERIFY2(what.contains(Path(name)), qPrintable(what));
-      else QCOMPARE(what, message);
+      if (message != "Invalid file format")
+        QVERIFY2(what.contains(Path(name)), qPrintable(what));
+      else
+        QCOMPARE(what, message);
     }
     QCOMPARE(QString::fromStdString(save.FileName), Path("good.srm"));
     QCOMPARE(save.Image, good);

@@ -4,10 +4,10 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "WindowFixture.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/rules/InventoryRules.h"
 #include "ui/widgets/ItemList.h"
-#include "WindowFixture.h"
 
 using namespace TestImages;
 using Platform::Answer;
@@ -22,7 +22,8 @@ class InventoryTest : public QObject {
   // Opens a slot whose inventory holds these codes.
   QString OpenWithCodes(const QList<int>& codes) {
     TImage image = Plausible(60);
-    for (int p = 0; p < 24; ++p) image[TestImages::Inventory(1) + p] = p < codes.size() ? static_cast<std::uint8_t>(codes[p]) : 0;
+    for (int p = 0; p < 24; ++p)
+      image[TestImages::Inventory(1) + p] = p < codes.size() ? static_cast<std::uint8_t>(codes[p]) : 0;
     const QString path = f->OpenImage(image);
     f->Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(1);
     return path;
@@ -60,7 +61,8 @@ class InventoryTest : public QObject {
   bool Drag(TItemList* source, TItemList* target, QPoint point, bool drop) {
     const TItemList::DragScope scope(source);
     // A null source is a drag from another program: it carries only text.
-    std::unique_ptr<QMimeData> data(source ? source->model()->mimeData(source->selectionModel()->selectedRows()) : new QMimeData);
+    std::unique_ptr<QMimeData> data(source ? source->model()->mimeData(source->selectionModel()->selectedRows())
+                                           : new QMimeData);
     if (!source) data->setText("Iron Blade");
     QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target->viewport(), &enter);
@@ -201,7 +203,7 @@ class InventoryTest : public QObject {
     QCOMPARE(Rows(), Names({41, 42, 45, 43, 44}));
     QCOMPARE(Selected(), (QList<int>{3, 4}));
     QCOMPARE(Count(), QString("5 items"));  // moves write no caption
-    SelectOwned({0, 2}, 0);  // rows apart move one place each
+    SelectOwned({0, 2}, 0);                 // rows apart move one place each
     f->Find<QToolButton>("btnMbaixo")->click();
     QCOMPARE(Rows(), Names({42, 41, 43, 45, 44}));
     QCOMPARE(Selected(), (QList<int>{1, 3}));
@@ -294,9 +296,11 @@ class InventoryTest : public QObject {
     QListWidgetItem* first = available->item(0);
     QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, available->visualItemRect(first).center());
     QCOMPARE(f->Find<QLabel>("lbItemSelCont")->text(), QString("1 item selected"));
-    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::ShiftModifier, available->visualItemRect(available->item(2)).center());
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      available->visualItemRect(available->item(2)).center());
     QCOMPARE(f->Find<QLabel>("lbItemSelCont")->text(), QString("3 items selected"));
-    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::ControlModifier, available->visualItemRect(available->item(0)).center());
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      available->visualItemRect(available->item(0)).center());
     QCOMPARE(f->Find<QLabel>("lbItemSelCont")->text(), QString("2 items selected"));
     f->ChooseSlot(2);  // survives slot changes
     QCOMPARE(f->Find<QLabel>("lbItemSelCont")->text(), QString("2 items selected"));

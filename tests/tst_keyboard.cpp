@@ -11,15 +11,14 @@
 #include <QRadioButton>
 
 #include "ModalHelpers.h"
-#include "ui/dialogs/CopySaveDialog.h"
-#include "ui/dialogs/AboutDialog.h"
 #include "WindowFixture.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/CopySaveDialog.h"
 
 using namespace TestImages;
 using Platform::Answer;
 
 namespace {
-
 
 void SendKey(QWidget* widget, Qt::KeyboardModifiers modifiers, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers, text);
@@ -57,7 +56,8 @@ QStringList Unnamed(QWidget* window) {
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || widget->window() != window) continue;
     if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget())) continue;  // a list's viewport: the list speaks
-    if (SpokenName(widget).trimmed().isEmpty()) unnamed << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    if (SpokenName(widget).trimmed().isEmpty())
+      unnamed << widget->objectName() + " (" + widget->metaObject()->className() + ")";
   }
   return unnamed;
 }
@@ -98,12 +98,14 @@ class KeyboardTest : public QObject {
       QTest::newRow(row("Alt+1")) << field << "key" << int(Qt::AltModifier) << "1";
       QTest::newRow(row("Meta+a")) << field << "key" << int(Qt::MetaModifier) << "a";
       QTest::newRow(row("AltGr+q (@)")) << field << "key" << int(Qt::GroupSwitchModifier) << "@";
-      QTest::newRow(row("Ctrl+Alt+e (AltGr elsewhere)")) << field << "key" << int(Qt::ControlModifier | Qt::AltModifier) << QString(QChar(0x20AC));
+      QTest::newRow(row("Ctrl+Alt+e (AltGr elsewhere)"))
+          << field << "key" << int(Qt::ControlModifier | Qt::AltModifier) << QString(QChar(0x20AC));
       QTest::newRow(row("dead key, then e")) << field << "input method" << 0 << QString(QChar(0xE9));
       QTest::newRow(row("compose u \"")) << field << "input method" << 0 << QString(QChar(0xFC));
       QTest::newRow(row("an emoji key")) << field << "key" << 0 << QString::fromUtf8("\xF0\x9F\x98\x80");
       QTest::newRow(row("an emoji committed")) << field << "input method" << 0 << QString::fromUtf8("\xF0\x9F\x98\x80");
-      if (QByteArray(field) != "edTitulo") QTest::newRow(row("minus")) << field << "key" << 0 << "-";  // the title takes one
+      if (QByteArray(field) != "edTitulo")
+        QTest::newRow(row("minus")) << field << "key" << 0 << "-";  // the title takes one
     }
   }
 
@@ -132,10 +134,16 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("title: a letter becomes its capital") << "edTitulo" << "a" << "1A";
+    QTest::newRow("title: a letter becomes its capital") << "edTitulo"
+                                                         << "a"
+                                                         << "1A";
     QTest::newRow("title: of two letters the one that belongs") << "edTitulo" << QString("b") + QChar(0xE9) << "1B";
-    QTest::newRow("money: digits") << "edGaldors" << "23" << "123";
-    QTest::newRow("money: of digit and letter the digit") << "edGaldors" << "4x" << "14";
+    QTest::newRow("money: digits") << "edGaldors"
+                                   << "23"
+                                   << "123";
+    QTest::newRow("money: of digit and letter the digit") << "edGaldors"
+                                                          << "4x"
+                                                          << "14";
   }
 
   void inputMethodTextThatBelongsIsTyped() {
@@ -160,7 +168,9 @@ class KeyboardTest : public QObject {
     QLineEdit* title = f.Edit("edTitulo");
     title->setFocus(Qt::TabFocusReason);
     title->clear();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("A\xF0\x9F\x98\x80" "B"));
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("A\xF0\x9F\x98\x80"
+                          "B"));
     title->paste();
     f.Save(Answer::No);
     QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("A B"));
@@ -336,7 +346,8 @@ class KeyboardTest : public QObject {
     QFETCH(bool, starts);
     WindowFixture f;
     WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
-      const std::unique_ptr<TfrmSobre, void (*)(TfrmSobre*)> closeAtEnd(dialog, [](TfrmSobre* shown) { shown->accept(); });
+      const std::unique_ptr<TfrmSobre, void (*)(TfrmSobre*)> closeAtEnd(dialog,
+                                                                        [](TfrmSobre* shown) { shown->accept(); });
       QApplication::setActiveWindow(dialog);  // offscreen, a modal dialog is not always made active
       QVERIFY(QTest::qWaitForWindowActive(dialog));
       auto* link = dialog->findChild<QPushButton*>("Label6");
@@ -352,7 +363,9 @@ class KeyboardTest : public QObject {
         // The link is a Tab stop.
         dialog->findChild<QPushButton*>("Button1")->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 4 && !link->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY2(link->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData() : "none");
+        QVERIFY2(link->hasFocus(), QApplication::focusWidget()
+                                       ? QApplication::focusWidget()->objectName().toLatin1().constData()
+                                       : "none");
         QTest::keyClick(link, how == "Return" ? Qt::Key_Return : Qt::Key_Space);
       }
     });

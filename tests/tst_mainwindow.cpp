@@ -63,8 +63,10 @@ class MainWindowTest : public QObject {
   void startState() {
     WindowFixture f;
     QCOMPARE(f.window->windowTitle(), QString("VX8 Crimson Vault Save Editor"));
-    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"}) QVERIFY2(!f.Action(name)->isEnabled(), name);
-    for (const char* name : {"acAbrir", "acSair", "acAjuda", "acSobre", "acShowTollBar"}) QVERIFY2(f.Action(name)->isEnabled(), name);
+    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"})
+      QVERIFY2(!f.Action(name)->isEnabled(), name);
+    for (const char* name : {"acAbrir", "acSair", "acAjuda", "acSobre", "acShowTollBar"})
+      QVERIFY2(f.Action(name)->isEnabled(), name);
     QVERIFY(!f.Find<QToolButton>("tBtnSalvar")->isEnabled());
     QVERIFY(!f.Find<QToolButton>("tBtnCopy")->isEnabled());
     QVERIFY(!f.Action("Salvarcomo1")->isEnabled());
@@ -75,7 +77,8 @@ class MainWindowTest : public QObject {
     QStringList pages;
     for (int i = 0; i < 6; ++i) pages << f.Find<QTabWidget>("PgCtrlPri")->tabText(i);
     QCOMPARE(pages, (QStringList{"General", "Items", "VELA", "KIRI", "BRAM", "ZOLT"}));
-    for (const char* name : {"edTitulo", "edGaldors", "cbSaveExist", "tbrPerPresente", "lbxItemsTem", "btnAdd", "edVEEne", "cbxZOEscudo", "tbKIMagMap"}) {
+    for (const char* name : {"edTitulo", "edGaldors", "cbSaveExist", "tbrPerPresente", "lbxItemsTem", "btnAdd",
+                             "edVEEne", "cbxZOEscudo", "tbKIMagMap"}) {
       QVERIFY2(!f.Find(name)->isEnabled(), name);
     }
     for (const char* name : {"imgVE", "imgKI", "imgBR", "imgZO"}) {
@@ -114,11 +117,16 @@ class MainWindowTest : public QObject {
   void pageChosenBeforeItIsBuilt_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
-    QTest::newRow("Items") << "tabItens" << "lbxItemsTodos";
-    QTest::newRow("Vela") << "tabVela" << "edVEEne";
-    QTest::newRow("Kiri") << "tabKiri" << "tbKIMagBat";
-    QTest::newRow("Bram") << "tabBram" << "cbxBRArma";
-    QTest::newRow("Zolt") << "tabZolt" << "lbZONomeMagMap";
+    QTest::newRow("Items") << "tabItens"
+                           << "lbxItemsTodos";
+    QTest::newRow("Vela") << "tabVela"
+                          << "edVEEne";
+    QTest::newRow("Kiri") << "tabKiri"
+                          << "tbKIMagBat";
+    QTest::newRow("Bram") << "tabBram"
+                          << "cbxBRArma";
+    QTest::newRow("Zolt") << "tabZolt"
+                          << "lbZONomeMagMap";
   }
   // A page chosen before the first frame is built on the spot, and its
   // controls show with it.
@@ -182,7 +190,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.SlotTabs()->tabText(0), QString("1 - HERO"));
     QCOMPARE(f.SlotTabs()->tabText(1), QString("2"));
     QCOMPARE(f.SlotTabs()->tabText(3), QString("4 - 12345"));
-    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"}) QVERIFY2(f.Action(name)->isEnabled(), name);
+    for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"})
+      QVERIFY2(f.Action(name)->isEnabled(), name);
     QVERIFY(f.Edit("edTitulo")->isEnabled());
     QVERIFY(!IsGray(f.Find<QLabel>("imgVE")));
     QVERIFY(f.window->IsOpened());
@@ -234,12 +243,17 @@ class MainWindowTest : public QObject {
   void titleKeyFilter_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lower case becomes upper case") << "abc" << "ABC";
+    QTest::newRow("lower case becomes upper case") << "abc"
+                                                   << "ABC";
     QTest::newRow("space, underscore, accented letter discarded") << QString(" _\u00e9") << "";
-    QTest::newRow("sixth character refused") << "ABCDEF" << "ABCDE";
-    QTest::newRow("every accepted sign") << "!\"'," << "!\"',";
-    QTest::newRow("more signs and digits") << "-.;?9" << "-.;?9";
-    QTest::newRow("other signs discarded") << "a*b/c" << "ABC";
+    QTest::newRow("sixth character refused") << "ABCDEF"
+                                             << "ABCDE";
+    QTest::newRow("every accepted sign") << "!\"',"
+                                         << "!\"',";
+    QTest::newRow("more signs and digits") << "-.;?9"
+                                           << "-.;?9";
+    QTest::newRow("other signs discarded") << "a*b/c"
+                                           << "ABC";
   }
 
   void titleKeyFilter() {
@@ -260,13 +274,20 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("texts");  // after each key
     QTest::addColumn<QString>("left");       // after leaving the field
-    QTest::newRow("byte clamps at 255") << "edVEEne" << "300" << QStringList{"3", "30", "255"} << "255";
-    QTest::newRow("word clamps at 65535") << "edGaldors" << "70000" << QStringList{"7", "70", "700", "7000", "65535"} << "65535";
-    QTest::newRow("65535 itself stays") << "edKIEsp" << "65535" << QStringList{"6", "65", "655", "6553", "65535"} << "65535";
-    QTest::newRow("leading zero kept until left") << "edBRDef" << "0255" << QStringList{"0", "02", "025", "0255"} << "255";
-    QTest::newRow("0256 clamps at once") << "edZONiv" << "0256" << QStringList{"0", "02", "025", "255"} << "255";
-    QTest::newRow("000 becomes 0") << "edVEAta" << "000" << QStringList{"0", "00", "000"} << "0";
-    QTest::newRow("letters and minus ignored") << "edKIMag" << "a-1x" << QStringList{"", "", "1", "1"} << "1";
+    QTest::newRow("byte clamps at 255") << "edVEEne"
+                                        << "300" << QStringList{"3", "30", "255"} << "255";
+    QTest::newRow("word clamps at 65535") << "edGaldors"
+                                          << "70000" << QStringList{"7", "70", "700", "7000", "65535"} << "65535";
+    QTest::newRow("65535 itself stays") << "edKIEsp"
+                                        << "65535" << QStringList{"6", "65", "655", "6553", "65535"} << "65535";
+    QTest::newRow("leading zero kept until left") << "edBRDef"
+                                                  << "0255" << QStringList{"0", "02", "025", "0255"} << "255";
+    QTest::newRow("0256 clamps at once") << "edZONiv"
+                                         << "0256" << QStringList{"0", "02", "025", "255"} << "255";
+    QTest::newRow("000 becomes 0") << "edVEAta"
+                                   << "000" << QStringList{"0", "00", "000"} << "0";
+    QTest::newRow("letters and minus ignored") << "edKIMag"
+                                               << "a-1x" << QStringList{"", "", "1", "1"} << "1";
   }
 
   void numericTyping() {
@@ -304,11 +325,21 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("errors");  // error boxes after pasting and leaving
-    QTest::newRow("not a number") << "edVEEne" << "12a" << "12a" << 2;
-    QTest::newRow("negative becomes 0") << "edVEEne" << "-5" << "0" << 0;
-    QTest::newRow("negative word becomes 0") << "edGaldors" << "-05" << "0" << 0;
-    QTest::newRow("beyond 32 bits") << "edGaldors" << "12345678901" << "12345678901" << 2;
-    QTest::newRow("large number clamps") << "edBRMag" << "99999" << "255" << 0;
+    QTest::newRow("not a number") << "edVEEne"
+                                  << "12a"
+                                  << "12a" << 2;
+    QTest::newRow("negative becomes 0") << "edVEEne"
+                                        << "-5"
+                                        << "0" << 0;
+    QTest::newRow("negative word becomes 0") << "edGaldors"
+                                             << "-05"
+                                             << "0" << 0;
+    QTest::newRow("beyond 32 bits") << "edGaldors"
+                                    << "12345678901"
+                                    << "12345678901" << 2;
+    QTest::newRow("large number clamps") << "edBRMag"
+                                         << "99999"
+                                         << "255" << 0;
   }
 
   void pastedText() {
@@ -397,7 +428,8 @@ class MainWindowTest : public QObject {
     f.Edit("edGaldors")->setText("778");
     f.Save(Answer::Yes);
     QCOMPARE(f.Errors().size(), 1);
-    QVERIFY2(f.Errors().first().contains(path + ".bak") && f.Errors().first().contains("Is a directory"), qPrintable(f.Errors().first()));
+    QVERIFY2(f.Errors().first().contains(path + ".bak") && f.Errors().first().contains("Is a directory"),
+             qPrintable(f.Errors().first()));
     QCOMPARE(Read(path), image);
     f.Save(Answer::No);  // the user can still save without a backup
     QCOMPARE(Word(Read(path), Money(1)), 778);
@@ -436,7 +468,8 @@ class MainWindowTest : public QObject {
     Platform::Script::Answer(Answer::Yes);
     f.Action("acReverter")->trigger();
     QCOMPARE(Platform::Script::Boxes().last().text,
-             QString("This will discard changes made to the save gama.\nAre you sure you want to revert to the previously saved version?"));
+             QString("This will discard changes made to the save gama.\nAre you sure you want to revert to the "
+                     "previously saved version?"));
     QCOMPARE(f.window->CurrentSlot(), 2);
     QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Word(image, Money(2))));
     QCOMPARE(f.Edit("edTitulo")->text(), QString());
@@ -493,8 +526,8 @@ class MainWindowTest : public QObject {
     const QString path = f.OpenImage(image);
     f.Edit("edGaldors")->setText("4444");
     TImage theirs = image;
-    theirs[15000] ^= 0x55;       // a byte outside the slots
-    theirs[Money(3)] ^= 0x01;    // and a slot the user never looked at
+    theirs[15000] ^= 0x55;     // a byte outside the slots
+    theirs[Money(3)] ^= 0x01;  // and a slot the user never looked at
     Write(path, theirs);
     QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 
@@ -633,7 +666,8 @@ class MainWindowTest : public QObject {
     QFETCH(int, answer);
     WindowFixture f;
     const TImage image = Plausible(54);
-    const QString name = kind == "deleted" ? QString("game.srm") : QString(kind == "long name" ? 248 : 251, 'x') + ".srm";
+    const QString name =
+        kind == "deleted" ? QString("game.srm") : QString(kind == "long name" ? 248 : 251, 'x') + ".srm";
     const QString path = f.OpenImage(image, name);
     f.Edit("edGaldors")->setText("3030");
     if (kind == "deleted") QFile::remove(path);
@@ -732,7 +766,8 @@ class MainWindowTest : public QObject {
     Platform::Script::Answer(Answer::No);
     f.Action("acSair")->trigger();
     QVERIFY(f.window->isVisible());
-    QCOMPARE(Platform::Script::Boxes().last().text, QString("Do you really want to quit the VX8 Crimson Vault Save Editor?"));
+    QCOMPARE(Platform::Script::Boxes().last().text,
+             QString("Do you really want to quit the VX8 Crimson Vault Save Editor?"));
     QCOMPARE(Platform::Script::Boxes().last().caption, QString("VX8 Crimson Vault Save Editor"));
     Platform::Script::Answer(Answer::No);
     QVERIFY(!f.window->close());  // the close box asks the same
@@ -761,8 +796,9 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     f.Action("acAjuda")->trigger();
     QCOMPARE(Platform::Script::Boxes().last().icon, QMessageBox::Information);
-    QCOMPARE(Platform::Script::Boxes().last().text,
-             "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
+    QCOMPARE(
+        Platform::Script::Boxes().last().text,
+        "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
   }
 
   void editTitleSavedAndMoneyEndToEnd() {

@@ -56,11 +56,21 @@ class RulesTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("deleted");
-    QTest::newRow("0") << 0 << "No items" << "No item" << "No Item";
-    QTest::newRow("1") << 1 << "1 item" << "1 item" << "1 Item";
-    QTest::newRow("2") << 2 << "2 items" << "2 items" << "2 items";
-    QTest::newRow("23") << 23 << "23 items" << "23 items" << "23 items";
-    QTest::newRow("24") << 24 << "24 items (full)" << "24 items (full)" << "24 items (full)";
+    QTest::newRow("0") << 0 << "No items"
+                       << "No item"
+                       << "No Item";
+    QTest::newRow("1") << 1 << "1 item"
+                       << "1 item"
+                       << "1 Item";
+    QTest::newRow("2") << 2 << "2 items"
+                       << "2 items"
+                       << "2 items";
+    QTest::newRow("23") << 23 << "23 items"
+                        << "23 items"
+                        << "23 items";
+    QTest::newRow("24") << 24 << "24 items (full)"
+                        << "24 items (full)"
+                        << "24 items (full)";
     QTest::newRow("25 keeps the caption") << 25 << QString() << QString() << QString();
   }
 

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <csignal>
 
-#include "model/CVsave.h"
 #include "SaveImages.h"
+#include "model/CVsave.h"
 
 using namespace TestImages;
 
@@ -31,8 +31,10 @@ class SaveFileTest : public QObject {
   void failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "nofolder/out.srm" << "No such file or directory";
-    QTest::newRow("path is a folder") << "afolder" << "Is a directory";
+    QTest::newRow("missing folder") << "nofolder/out.srm"
+                                    << "No such file or directory";
+    QTest::newRow("path is a folder") << "afolder"
+                                      << "Is a directory";
   }
 
   void failedSaveKeepsTheOldFile() {
@@ -78,7 +80,8 @@ class SaveFileTest : public QObject {
     QCOMPARE(Read(Path("first.srm")), image);
     const TImage written = Read(Path("second.srm"));
     QCOMPARE(written.size(), image.size());
-    QCOMPARE(int(written[Money(1)] | written[Money(1) + 1] << 8), ((image[Money(1)] | image[Money(1) + 1] << 8) + 1) & 0xFFFF);
+    QCOMPARE(int(written[Money(1)] | written[Money(1) + 1] << 8),
+             ((image[Money(1)] | image[Money(1) + 1] << 8) + 1) & 0xFFFF);
     QVERIFY(Leftovers().isEmpty());
   }
 

@@ -19,8 +19,8 @@
 #include <functional>
 #include <random>
 
-#include "model/CVsave.h"
 #include "SaveImages.h"
+#include "model/CVsave.h"
 
 using namespace TestImages;
 
@@ -63,9 +63,7 @@ int InChild(const std::function<void()>& body) {
   return status;
 }
 
-bool Chattr(const QString& flags, const QString& path) {
-  return QProcess::execute("chattr", {flags, path}) == 0;
-}
+bool Chattr(const QString& flags, const QString& path) { return QProcess::execute("chattr", {flags, path}) == 0; }
 
 // Runs body in a child process as the unprivileged user nobody (uid and gid
 // 65534): root ignores permissions, so permission cases mean nothing unless
@@ -460,7 +458,8 @@ class SavePathTest : public QObject {
           << inPlace << FileFaults::Call::Write << true << "differs";
     }
     QTest::newRow("by rename: rename") << false << FileFaults::Call::Rename << false << "Input/output error";
-    QTest::newRow("by rename: naming the unnamed file") << false << FileFaults::Call::Link << false << "Input/output error";
+    QTest::newRow("by rename: naming the unnamed file")
+        << false << FileFaults::Call::Link << false << "Input/output error";
     QTest::newRow("in place: truncate") << true << FileFaults::Call::Truncate << false << "Input/output error";
   }
 
@@ -732,10 +731,14 @@ class SavePathTest : public QObject {
   void refusedSaveTouchesNoBackup_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only file") << "readonly" << "read-only";
-    QTest::newRow("immutable file") << "+i" << "Operation not permitted";
-    QTest::newRow("append-only file") << "+a" << "Operation not permitted";
-    QTest::newRow("a folder at the save's name") << "folder" << "Is a directory";
+    QTest::newRow("read-only file") << "readonly"
+                                    << "read-only";
+    QTest::newRow("immutable file") << "+i"
+                                    << "Operation not permitted";
+    QTest::newRow("append-only file") << "+a"
+                                      << "Operation not permitted";
+    QTest::newRow("a folder at the save's name") << "folder"
+                                                 << "Is a directory";
   }
 
   void refusedSaveTouchesNoBackup() {
@@ -1244,7 +1247,9 @@ class SavePathTest : public QObject {
     // memory; the file test must come first and reject it.
     const pid_t pid = ::fork();
     if (pid == 0) {
-      struct rlimit limit {std::uint64_t{1} << 30, std::uint64_t{1} << 30};
+      struct rlimit limit {
+        std::uint64_t{1} << 30, std::uint64_t{1} << 30
+      };
       ::setrlimit(RLIMIT_AS, &limit);
       TCVsave save;
       try {
@@ -1277,7 +1282,9 @@ class SavePathTest : public QObject {
     QCOMPARE(::pipe(pipeFds), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      struct rlimit limit {std::uint64_t{1} << 30, std::uint64_t{1} << 30};
+      struct rlimit limit {
+        std::uint64_t{1} << 30, std::uint64_t{1} << 30
+      };
       ::setrlimit(RLIMIT_AS, &limit);
       std::string message;
       try {

@@ -33,18 +33,26 @@ class TitleCodeTest : public QObject {
   void decode_data() {
     QTest::addColumn<Block>("block");
     QTest::addColumn<QByteArray>("title");
-    QTest::newRow("letters, trailing blanks dropped") << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, B}, {B, B}, {B, B}}) << QByteArray("AB");
+    QTest::newRow("letters, trailing blanks dropped")
+        << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, B}, {B, B}, {B, B}}) << QByteArray("AB");
     QTest::newRow("all blank") << MakeBlock({{B, B}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray("");
-    QTest::newRow("leading and inner blanks stay") << MakeBlock({{B, B}, {B, 0xCB}, {B, B}, {B, 0xCC}, {B, B}}) << QByteArray(" A B");
+    QTest::newRow("leading and inner blanks stay")
+        << MakeBlock({{B, B}, {B, 0xCB}, {B, B}, {B, 0xCC}, {B, B}}) << QByteArray(" A B");
     QTest::newRow("digits") << MakeBlock({{B, 0xC1}, {B, 0xCA}, {B, 0xC6}, {B, B}, {B, B}}) << QByteArray("095");
     QTest::newRow("Z is last letter") << MakeBlock({{B, 0xE4}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray("Z");
-    QTest::newRow("punctuation") << MakeBlock({{B, 0xE5}, {B, 0xE6}, {B, 0xE7}, {B, 0xE8}, {B, 0xE9}}) << QByteArray(",;.!?");
+    QTest::newRow("punctuation") << MakeBlock({{B, 0xE5}, {B, 0xE6}, {B, 0xE7}, {B, 0xE8}, {B, 0xE9}})
+                                 << QByteArray(",;.!?");
     QTest::newRow("hyphen") << MakeBlock({{B, 0xEA}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray("-");
-    QTest::newRow("apostrophe and quote from marks") << MakeBlock({{0xE5, B}, {0xEB, B}, {0x00, B}, {B, B}, {B, B}}) << QByteArray("'\"");
-    QTest::newRow("glyph 0xE5 ignores its mark") << MakeBlock({{0xEB, 0xE5}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray(",");
-    QTest::newRow("letter ignores its mark") << MakeBlock({{0xE5, 0xCB}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray("A");
-    QTest::newRow("zero glyphs are lower-case v") << MakeBlock({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) << QByteArray("vvvvv");
-    QTest::newRow("other glyphs wrap around") << MakeBlock({{B, 0xEB}, {B, 0xFF}, {B, 0x8A}, {B, 0xAA}, {B, B}}) << QByteArray("\x61\x75\x00\x20", 4).left(3);
+    QTest::newRow("apostrophe and quote from marks")
+        << MakeBlock({{0xE5, B}, {0xEB, B}, {0x00, B}, {B, B}, {B, B}}) << QByteArray("'\"");
+    QTest::newRow("glyph 0xE5 ignores its mark")
+        << MakeBlock({{0xEB, 0xE5}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray(",");
+    QTest::newRow("letter ignores its mark")
+        << MakeBlock({{0xE5, 0xCB}, {B, B}, {B, B}, {B, B}, {B, B}}) << QByteArray("A");
+    QTest::newRow("zero glyphs are lower-case v")
+        << MakeBlock({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) << QByteArray("vvvvv");
+    QTest::newRow("other glyphs wrap around")
+        << MakeBlock({{B, 0xEB}, {B, 0xFF}, {B, 0x8A}, {B, 0xAA}, {B, B}}) << QByteArray("\x61\x75\x00\x20", 4).left(3);
   }
 
   void decode() {
@@ -57,13 +65,19 @@ class TitleCodeTest : public QObject {
   void encode_data() {
     QTest::addColumn<QByteArray>("title");
     QTest::addColumn<Block>("expected");
-    QTest::newRow("AB, then blank cells") << QByteArray("AB") << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, B}, {B, B}, {B, B}});
+    QTest::newRow("AB, then blank cells")
+        << QByteArray("AB") << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, B}, {B, B}, {B, B}});
     QTest::newRow("empty title") << QByteArray("") << MakeBlock({{B, B}, {B, B}, {B, B}, {B, B}, {B, B}});
-    QTest::newRow("five characters") << QByteArray("Z0-9.") << MakeBlock({{B, 0xE4}, {B, 0xC1}, {B, 0xEA}, {B, 0xCA}, {B, 0xE7}});
-    QTest::newRow("apostrophe and quote") << QByteArray("'\"") << MakeBlock({{0xE5, B}, {0xEB, B}, {B, B}, {B, B}, {B, B}});
-    QTest::newRow("punctuation") << QByteArray("!,;?") << MakeBlock({{B, 0xE8}, {B, 0xE5}, {B, 0xE6}, {B, 0xE9}, {B, B}});
-    QTest::newRow("lower case and others are blank") << QByteArray("a_\xE9 Q") << MakeBlock({{B, B}, {B, B}, {B, B}, {B, B}, {B, 0xDB}});
-    QTest::newRow("beyond five characters ignored") << QByteArray("ABCDEFG") << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, 0xCD}, {B, 0xCE}, {B, 0xCF}});
+    QTest::newRow("five characters") << QByteArray("Z0-9.")
+                                     << MakeBlock({{B, 0xE4}, {B, 0xC1}, {B, 0xEA}, {B, 0xCA}, {B, 0xE7}});
+    QTest::newRow("apostrophe and quote")
+        << QByteArray("'\"") << MakeBlock({{0xE5, B}, {0xEB, B}, {B, B}, {B, B}, {B, B}});
+    QTest::newRow("punctuation") << QByteArray("!,;?")
+                                 << MakeBlock({{B, 0xE8}, {B, 0xE5}, {B, 0xE6}, {B, 0xE9}, {B, B}});
+    QTest::newRow("lower case and others are blank")
+        << QByteArray("a_\xE9 Q") << MakeBlock({{B, B}, {B, B}, {B, B}, {B, B}, {B, 0xDB}});
+    QTest::newRow("beyond five characters ignored")
+        << QByteArray("ABCDEFG") << MakeBlock({{B, 0xCB}, {B, 0xCC}, {B, 0xCD}, {B, 0xCE}, {B, 0xCF}});
   }
 
   void encode() {
@@ -73,7 +87,8 @@ class TitleCodeTest : public QObject {
     Block block = MakeBlock({{0xE5, 1}, {0xEB, 2}, {0xE5, 3}, {0xEB, 4}, {0xE5, 5}});
     EncodeTitle(block, title.toStdString());
     for (std::size_t i = 0; i < block.size(); ++i) {
-      QVERIFY2(block[i] == expected[i], qPrintable(QString("byte %1: %2 instead of %3").arg(i).arg(block[i]).arg(expected[i])));
+      QVERIFY2(block[i] == expected[i],
+               qPrintable(QString("byte %1: %2 instead of %3").arg(i).arg(block[i]).arg(expected[i])));
     }
   }
 
@@ -82,7 +97,8 @@ class TitleCodeTest : public QObject {
       Block block;
       block.fill(static_cast<std::uint8_t>(filler));
       EncodeTitle(block, "Q'\"9");
-      for (std::size_t i : {0, 1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 27, 29, 31, 33, 34, 35}) {
+      for (std::size_t i :
+           {0, 1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 27, 29, 31, 33, 34, 35}) {
         QCOMPARE(int(block[i]), filler);
       }
     }

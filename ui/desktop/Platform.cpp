@@ -55,8 +55,8 @@ Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMes
 }  // namespace
 
 Answer Ask(QWidget* owner, const QString& text, bool withCancel) {
-  const auto buttons = withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                  : QMessageBox::Yes | QMessageBox::No;
+  const auto buttons =
+      withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   return ShowBox(owner, QMessageBox::Question, text, buttons);
 }
 

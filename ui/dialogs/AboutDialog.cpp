@@ -6,8 +6,8 @@
 
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Fonts.h"
-#include "ui/desktop/Platform.h"
 #include "ui/desktop/Identity.h"
+#include "ui/desktop/Platform.h"
 #include "ui_AboutDialog.h"
 
 namespace {

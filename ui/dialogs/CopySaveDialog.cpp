@@ -12,7 +12,8 @@
 
 namespace {
 
-void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*, SlotCount>& rows, const QString& prefix) {
+void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*, SlotCount>& rows,
+                const QString& prefix) {
   for (int i = 0; i < SlotCount; ++i) {
     auto* row = new QRadioButton(QString::number(i + 1), group);
     row->setObjectName(prefix + QString::number(i + 1));
@@ -26,7 +27,10 @@ void CreateRows(QWidget* group, QButtonGroup* buttons, std::array<QRadioButton*,
 }  // namespace
 
 TfrmCopySave::TfrmCopySave(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmCopySave>()), fromGroup_(new QButtonGroup(this)), toGroup_(new QButtonGroup(this)) {
+    : QDialog(owner),
+      ui(std::make_unique<Ui::TfrmCopySave>()),
+      fromGroup_(new QButtonGroup(this)),
+      toGroup_(new QButtonGroup(this)) {
   setFont(Fonts::Form());
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,8 +1,8 @@
 // The commands that run the two dialogs.
 
+#include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/CopySaveDialog.h"
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/dialogs/AboutDialog.h"
 
 void TfrmPri::acCopySaveExecute() {
   // The shown slot is stored first, so the dialog lists its current title and

@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "ui/art/Artwork.h"
-#include "ui/rules/InventoryRules.h"
-#include "ui/widgets/ItemList.h"
 #include "ui/desktop/Platform.h"
 #include "ui/rules/Convert.h"
+#include "ui/rules/InventoryRules.h"
+#include "ui/widgets/ItemList.h"
 #include "ui_InventoryPage.h"
 
 using Platform::Guard;
@@ -164,7 +164,7 @@ void TInventoryPage::lbxItemsTodosDragDrop(QObject* source) {
 namespace {
 TItemList::DragCursorKind CursorFor(const TItemList* list) {
   return list->selectedItems().size() <= 1 ? TItemList::DragCursorKind::SingleItem
-                                             : TItemList::DragCursorKind::MultipleItems;
+                                           : TItemList::DragCursorKind::MultipleItems;
 }
 }  // namespace
 
@@ -182,14 +182,16 @@ void TInventoryPage::lbxItemsTodosClick() {
 bool TInventoryPage::FilterDragEvent(TItemList* list, QEvent* event) {
   // A drag from outside the window (a file manager) is a file to open.
   const bool fromOutside = TItemList::DragSource() == nullptr;
-  if (fromOutside && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+  if (fromOutside &&
+      (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
     return fileDrop_(event);
   }
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource()) : lbxItemsTodosDragOver(TItemList::DragSource());
+      const bool accepted = list == ui->lbxItemsTem ? lbxItemsTemDragOver(TItemList::DragSource())
+                                                    : lbxItemsTodosDragOver(TItemList::DragSource());
       if (accepted) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -209,8 +211,7 @@ bool TInventoryPage::FilterDragEvent(TItemList* list, QEvent* event) {
       drop->accept();
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

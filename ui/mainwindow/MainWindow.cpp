@@ -4,11 +4,11 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -22,8 +22,8 @@
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
 #include "ui/rules/TypedText.h"
-#include "ui_MainWindow.h"
 #include "ui_CharacterPage.h"
+#include "ui_MainWindow.h"
 
 using Platform::Guard;
 
@@ -98,8 +98,8 @@ const QEvent::Type BuildPagesEvent = static_cast<QEvent::Type>(QEvent::registerE
 
 // Building the five hidden pages before the first frame cost about 8 ms of
 // start-up on the development machine (a seventh of it). They are built once
-// the first frame has been handed to the window system: the request is posted at low priority from that paint, so it runs
-// after it, before the user can have reached a hidden page.
+// the first frame has been handed to the window system: the request is posted at low priority from that paint, so it
+// runs after it, before the user can have reached a hidden page.
 bool TfrmPri::event(QEvent* event) {
   if (event->type() == BuildPagesEvent) {
     Platform::RunGuarded(this, [this] { BuildPages(); });
@@ -240,17 +240,22 @@ void TfrmPri::CreateCommands() {
     void (TfrmPri::*handler)();
   };
   const Command commands[] = {
-      {ui->acAbrir, 0, &TfrmPri::acAbrirExecute},         {ui->acReverter, 1, &TfrmPri::acReverterExecute},
-      {ui->acSalvar, 2, &TfrmPri::acSalvarExecute},       {ui->acSalvComo, 3, &TfrmPri::acSalvComoExecute},
-      {ui->acSair, 4, &TfrmPri::acSairExecute},           {ui->acCopySave, 5, &TfrmPri::acCopySaveExecute},
-      {ui->acShowTollBar, -1, &TfrmPri::acShowTollBarExecute}, {ui->acAjuda, 7, &TfrmPri::acAjudaExecute},
+      {ui->acAbrir, 0, &TfrmPri::acAbrirExecute},
+      {ui->acReverter, 1, &TfrmPri::acReverterExecute},
+      {ui->acSalvar, 2, &TfrmPri::acSalvarExecute},
+      {ui->acSalvComo, 3, &TfrmPri::acSalvComoExecute},
+      {ui->acSair, 4, &TfrmPri::acSairExecute},
+      {ui->acCopySave, 5, &TfrmPri::acCopySaveExecute},
+      {ui->acShowTollBar, -1, &TfrmPri::acShowTollBarExecute},
+      {ui->acAjuda, 7, &TfrmPri::acAjudaExecute},
       {ui->acSobre, 8, &TfrmPri::acSobreExecute},
   };
   for (const Command& command : commands) {
     if (command.picture >= 0) command.action->setIcon(Artwork::ToolbarImage(command.picture));
     command.action->setShortcutContext(Qt::WindowShortcut);
     addAction(command.action);  // shortcuts work anywhere in the window, menu or not
-    connect(command.action, &QAction::triggered, this, Guard(this, [this, handler = command.handler] { (this->*handler)(); }));
+    connect(command.action, &QAction::triggered, this,
+            Guard(this, [this, handler = command.handler] { (this->*handler)(); }));
   }
 
   // Two menu items carry captions of their own; they mirror their action's
@@ -267,9 +272,11 @@ void TfrmPri::CreateCommands() {
     connect(item, &QAction::triggered, action, &QAction::trigger);
   }
 
-  const std::pair<QAction*, const char*> buttons[] = {
-      {ui->acAbrir, "tBtnAbrir"}, {ui->acSalvar, "tBtnSalvar"}, {ui->acCopySave, "tBtnCopy"},
-      {ui->acSobre, "tBtnSobre"}, {ui->acSair, "tBtnSair"}};
+  const std::pair<QAction*, const char*> buttons[] = {{ui->acAbrir, "tBtnAbrir"},
+                                                      {ui->acSalvar, "tBtnSalvar"},
+                                                      {ui->acCopySave, "tBtnCopy"},
+                                                      {ui->acSobre, "tBtnSobre"},
+                                                      {ui->acSair, "tBtnSair"}};
   for (auto [action, name] : buttons) ui->ToolBarPri->widgetForAction(action)->setObjectName(name);
 }
 
@@ -280,7 +287,8 @@ void TfrmPri::EnableEditing(bool enabled) {
     widget->setEnabled(enabled);
   }
   DrawRosterPictures(enabled);
-  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO}) widget->setEnabled(enabled);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO})
+    widget->setEnabled(enabled);
   if (PagesBuilt()) EnablePages(enabled);
 }
 
@@ -375,8 +383,7 @@ bool TfrmPri::FilterFileDrop(QEvent* event) {
       QTimer::singleShot(0, this, Guard(this, [this, path] { OpenFileAsChosen(path); }));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -419,9 +426,7 @@ bool TfrmPri::MayWriteOver(const std::string& path, std::optional<TFileStamp>& a
   const QString name = ShownPath(FSave->FileName);
   switch (state) {
     case TDiskState::Unchanged:
-    case TDiskState::Missing:
-      agreed = now;
-      return true;
+    case TDiskState::Missing: agreed = now; return true;
     case TDiskState::NotASave:
       Platform::ShowError(this, "The file \"" + name +
                                     "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
@@ -502,7 +507,8 @@ void TfrmPri::acSalvComoExecute() {
 }
 
 void TfrmPri::acAjudaExecute() {
-  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" + Identity::ContactAddress);
+  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" +
+                             Identity::ContactAddress);
 }
 
 // The window's command shortcuts work anywhere in it: a field that would use

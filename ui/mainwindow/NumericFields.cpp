@@ -72,9 +72,7 @@ bool TNumericFields::eventFilter(QObject* watched, QEvent* event) {
   bool consumed = false;
   Platform::RunGuarded(owner_, [&] {
     switch (event->type()) {
-      case QEvent::FocusIn:
-        EditNumEnter(edit);
-        break;
+      case QEvent::FocusIn: EditNumEnter(edit); break;
       case QEvent::FocusOut:
         if (LeavesField(static_cast<QFocusEvent*>(event))) EditExit(edit);
         break;
@@ -85,8 +83,7 @@ bool TNumericFields::eventFilter(QObject* watched, QEvent* event) {
           return std::nullopt;
         });
         break;
-      default:
-        break;
+      default: break;
     }
   });
   return consumed;

@@ -8,15 +8,15 @@
 #include <QSlider>
 
 #include "ui/art/Artwork.h"
+#include "ui/desktop/Platform.h"
+#include "ui/mainwindow/InventoryPage.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/NumericFields.h"
 #include "ui/rules/Convert.h"
 #include "ui/rules/InventoryRules.h"
-#include "ui/desktop/Platform.h"
 #include "ui/rules/Roster.h"
 #include "ui/rules/SlotLabel.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
-#include "ui/mainwindow/InventoryPage.h"
-#include "ui/mainwindow/NumericFields.h"
 
 using Platform::Guard;
 
@@ -42,13 +42,14 @@ std::string SelectedText(const QComboBox* list) {
 }  // namespace
 
 void TfrmPri::ConnectSlotView() {
-  connect(ui->tabCtrlPartidas, &QTabBar::currentChanged, this, Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
+  connect(ui->tabCtrlPartidas, &QTabBar::currentChanged, this,
+          Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
   ui->edTitulo->installEventFilter(this);
   connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(this, [this](int) { tbrPerPresenteChange(); }));
   connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, Guard(this, [this](int) {
-    BuildPages();
-    if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
-  }));
+            BuildPages();
+            if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
+          }));
 }
 
 void TfrmPri::ShowSlot() {
@@ -114,7 +115,8 @@ void TfrmPri::ConnectCharacters() {
     const TCharacterControls& who = characters_[static_cast<std::size_t>(i)];
     for (const Spells::Kind kind : {Spells::Kind::Battle, Spells::Kind::Map}) {
       if (QSlider* slider = who.Magic(kind)) {
-        connect(slider, &QSlider::valueChanged, this, Guard(this, [this, i, kind](int) { MagicSliderChange(i, kind); }));
+        connect(slider, &QSlider::valueChanged, this,
+                Guard(this, [this, i, kind](int) { MagicSliderChange(i, kind); }));
       }
     }
   }
@@ -156,7 +158,9 @@ void TfrmPri::ShowCharacter(int index) {
     switch (field.kind) {
       case TFieldKind::Flag: static_cast<QCheckBox*>(control)->setChecked(character.Get(field) == 1); break;
       case TFieldKind::Number: static_cast<QLineEdit*>(control)->setText(QString::number(character.Get(field))); break;
-      case TFieldKind::Equipment: SelectByText(static_cast<QComboBox*>(control), character.EquipmentNameOf(field)); break;
+      case TFieldKind::Equipment:
+        SelectByText(static_cast<QComboBox*>(control), character.EquipmentNameOf(field));
+        break;
       // A count above the maximum shows at the maximum.
       case TFieldKind::SpellCount: static_cast<QSlider*>(control)->setValue(character.Get(field)); break;
       case TFieldKind::Opaque: break;

@@ -57,12 +57,9 @@ bool FilterInputMethod(QLineEdit* edit, QInputMethodEvent* event, const Rule& ru
 
 bool Filter(QLineEdit* edit, QEvent* event, const Rule& rule) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return FilterKey(edit, static_cast<QKeyEvent*>(event), rule);
-    case QEvent::InputMethod:
-      return FilterInputMethod(edit, static_cast<QInputMethodEvent*>(event), rule);
-    default:
-      return false;
+    case QEvent::KeyPress: return FilterKey(edit, static_cast<QKeyEvent*>(event), rule);
+    case QEvent::InputMethod: return FilterInputMethod(edit, static_cast<QInputMethodEvent*>(event), rule);
+    default: return false;
   }
 }
 
