@@ -14,7 +14,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench clean
+.PHONY: all deps configure build run test package fuzz bench format clean
 
 all: build
 
@@ -27,7 +27,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Builds the editor alone, not the tests, before it starts.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target cvsaveeditor
 	@./$(BUILD_DIR)/app/cvsaveeditor
 
 test: build
@@ -56,6 +58,10 @@ fuzz: deps
 	@./build-fuzz/fuzz/make_seeds build-fuzz/seeds
 	@./build-fuzz/fuzz/fuzz_save build-fuzz/corpus build-fuzz/seeds -max_len=33000 -timeout=10 \
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+
+# Applies .clang-format to every C++ source.
+format: deps
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build build-asan build-fuzz build-bench

@@ -49,8 +49,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries the program links, found by dpkg-shlibdeps; the X11 platform
-# plugin comes with libqt6gui6. The pictures are PNG files built in, so no
-# SVG support is needed at run time.
+# plugin comes with libqt6gui6. The pictures are built in as raw pixels, so no
+# SVG (or any image format) support is needed at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,4 +1,7 @@
 #pragma once
+// app/ holds main() and the command line: the top, which may include
+// everything below it.
+//
 // The editor's command line: `cvsaveeditor [FILE]`, --help and --version.
 // Parsed twice: once before the application object exists, so --help and
 // --version work without a display, and once after Qt has taken its own

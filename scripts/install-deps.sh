@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file lintian
   shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi

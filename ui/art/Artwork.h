@@ -1,4 +1,7 @@
 #pragma once
+// ui/art/ holds the drawings (SVG, rasterised when the program is built) and
+// their loader; it includes Qt Gui only.
+//
 // The program's pictures, from the resource file.
 
 #include <QIcon>

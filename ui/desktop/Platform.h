@@ -1,8 +1,9 @@
 #pragma once
-// The few services of the desktop that the editor needs: message boxes, the
-// error box, file dialogs, the file copy and the mail link. All of them pass
-// through here, so tests can preset the user's answers (Platform::Script)
-// instead of fighting modal loops.
+// Desktop glue: the few services of the desktop that the editor needs,
+// message boxes, the error box, file dialogs, the busy cursor and the mail
+// link. All of them pass through here, so tests can preset the user's
+// answers (Platform::Script) instead of fighting modal loops. Files under
+// ui/desktop/ include Qt and nothing of the window.
 
 #include <QList>
 #include <QMessageBox>

@@ -1,4 +1,7 @@
 #pragma once
+// ui/dialogs/ holds the two dialogs, each beside its form; they include the
+// model, the desktop glue, the widgets and the artwork, never the main window.
+//
 // The Copy Save dialog: choose a source and a destination slot; OK copies
 // the one over the other in the document (in memory, until the next save).
 

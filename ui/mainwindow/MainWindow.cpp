@@ -222,7 +222,6 @@ QSlider* TfrmPri::TCharacterControls::Magic(Spells::Kind kind) const {
   return nullptr;
 }
 
-// Freeing the document with the window (FormDestroy) is the unique_ptr's job.
 TfrmPri::~TfrmPri() = default;
 
 void TfrmPri::FormCreate() {

@@ -1,4 +1,8 @@
 #pragma once
+// ui/rules/ holds the rules the controls follow without any widget (numbers,
+// typed text, the inventory, the roster, spells, slot labels); it includes Qt
+// Core and the model only.
+//
 // The rules of the inventory editor that do not need a widget.
 
 #include <QString>
