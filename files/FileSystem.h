@@ -132,8 +132,6 @@ void TakeOverPermissions(TFile& copy, const TFile& source);
 
 // A folder that takes new names but lets none be removed or replaced.
 bool TakesOnlyNewNames(const std::string& folder);
-// Flushes a folder's entries (after a rename), best effort.
-void FlushFolder(const std::string& folder);
 // The file a chain of symbolic links at path ends at (path itself when it is
 // no link); the link itself is then kept.
 std::string FinalTarget(const std::string& path);

@@ -401,17 +401,6 @@ bool TakesOnlyNewNames(const std::string& folder) {
   return appendOnly;
 }
 
-// The rename is done by then; what the folder's flush adds is that it
-// survives a power loss, and its failure must not tell the user that the
-// save failed.
-void FlushFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (Allowed(FileFaults::Call::FsyncFolder, folder)) [[maybe_unused]]
-    const int ignored = ::fsync(fd);
-  ::close(fd);
-}
-
 std::string FinalTarget(const std::string& path) {
   fs::path current = path;
   for (int hops = 0; hops < 40; ++hops) {

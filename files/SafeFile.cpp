@@ -275,7 +275,6 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
         const std::uint64_t hash = VerifyContent(temp.File(), source, path);
         if (checks.beforeReplace) checks.beforeReplace(hash);
         temp.ReplaceTarget(path);
-        FlushFolder(folder);
         TFileStamp stamp = FileSystem::StampOf(target);
         stamp.hash = hash;
         return stamp;

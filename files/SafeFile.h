@@ -154,7 +154,6 @@ enum class Call {
   Close,
   Link,
   Rename,
-  FsyncFolder,
   Truncate,
   Chown,    // keeping the owner and group on the temporary file
   Chmod,    // keeping the permission bits on it

@@ -1004,7 +1004,7 @@ class SavePathTest : public QObject {
   // ---- Flushes and termination requests ---------------------------------------------
 
   // The temporary file is flushed after its last byte and before it replaces
-  // the target; the folder is flushed after the rename.
+  // the target.
   void flushesComeInOrder() {
     const QString path = Path("game.srm");
     Write(path, Plausible(62));
@@ -1016,10 +1016,8 @@ class SavePathTest : public QObject {
     const qsizetype lastWrite = faults.IndexOf(FileFaults::Call::Write, true);
     const qsizetype flush = faults.IndexOf(FileFaults::Call::Fsync, true);
     const qsizetype rename = faults.IndexOf(FileFaults::Call::Rename);
-    const qsizetype folderFlush = faults.IndexOf(FileFaults::Call::FsyncFolder);
-    QVERIFY(lastWrite >= 0 && lastWrite < flush && flush < rename && rename < folderFlush);
+    QVERIFY(lastWrite >= 0 && lastWrite < flush && flush < rename);
     QCOMPARE(faults.Paths(FileFaults::Call::Fsync).size(), 1);
-    QCOMPARE(faults.Paths(FileFaults::Call::FsyncFolder), QStringList{dir_->path()});
   }
 
   // A termination request that arrives at any step of a save waits until the
