@@ -12,22 +12,46 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("cvsaveeditor");
-const QString Usage = QStringLiteral("Usage: cvsaveeditor [options] [FILE]\n");
+const QString Usage = QStringLiteral("Usage: cvsaveeditor [options] [--] [FILE]\n");
+
+// Qt's own options, which the application object takes out of the
+// arguments: known here too, so that the command line is checked in full
+// before there is any display (and a FILE after them is still found).
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                           "qwindowicon", "qwindowtitle", "session", "display", "name", "title", "geometry", "style",
+                           "stylesheet", "visual", "ncols", "qmljsdebugger", "fn", "font", "bg", "fg", "btn",
+                           "inputstyle", "im"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap", "testability"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
+TCommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
+  // Qt's options are words after one dash (-style), so every option is a
+  // word: "-dash.srm" is an unknown option, never -d -a -s -h.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       "Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.\n"
-      "FILE, when given, is opened as soon as the window shows.");
+      "FILE, when given, is opened as soon as the window shows. A FILE that starts\n"
+      "with a dash is given after --.");
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  AddQtOptions(parser);
   parser.addPositionalArgument("FILE", "The save file to open.", "[FILE]");
 
   TCommandLine line;
   const bool parsed = parser.parse(arguments);
-  if (parser.isSet(help) || parser.isSet("help-all")) {
+  if (parsed && (parser.isSet(help) || parser.isSet("help-all"))) {
     line.exit = true;
     // The usage line names the installed program, whatever argv[0] was (and
     // without an application object the parser knows no name at all).
@@ -35,13 +59,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt) {
     line.output = Usage + text.mid(text.indexOf('\n') + 1);
     return line;
   }
-  if (parser.isSet(version)) {
+  if (parsed && parser.isSet(version)) {
     line.exit = true;
     line.output = ProgramName + " " + Identity::Version + "\n";
     return line;
   }
-  if (beforeQt) return line;
-
   const QStringList files = parser.positionalArguments();
   if (!parsed || files.size() > 1) {
     line.exit = true;

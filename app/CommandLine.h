@@ -2,10 +2,8 @@
 // app/ holds main() and the command line: the top, which may include
 // everything below it.
 //
-// The editor's command line: `cvsaveeditor [FILE]`, --help and --version.
-// Parsed twice: once before the application object exists, so --help and
-// --version work without a display, and once after Qt has taken its own
-// options (-platform, -style ...) out of the arguments.
+// The editor's command line: `cvsaveeditor [options] [--] [FILE]`, --help
+// and --version.
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +22,10 @@ struct TCommandLine {
 
 // arguments: the program's arguments, each byte as one Latin-1 character, so
 // a file name reaches the file layer as the bytes the system gave (it need
-// not be valid UTF-8). beforeQt: the arguments still hold Qt's own options,
-// so only --help and --version are acted on.
-TCommandLine ParseCommandLine(const QStringList& arguments, bool beforeQt);
+// not be valid UTF-8). Qt's own options (-style, -platform ...) are accepted
+// and left to Qt. Parsed before the application object exists, so that help,
+// version and every error need no display.
+TCommandLine ParseCommandLine(const QStringList& arguments);
 QStringList ArgumentsAsBytes(int argc, char** argv);
 
 // The path made absolute from the current folder, without resolving "..":

@@ -42,9 +42,9 @@ bool Finish(const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version need no display.
-  const TCommandLine early = ParseCommandLine(ArgumentsAsBytes(argc, argv), true);
-  if (Finish(early)) return early.exitCode;
+  // Help, version and a wrong command line need no display.
+  const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(argc, argv));
+  if (Finish(line)) return line.exitCode;
 
   // The first text the window lays out makes fontconfig read its whole
   // configuration, a third of the time to the first frame. It is read on a
@@ -53,9 +53,6 @@ int main(int argc, char** argv) {
   std::thread fontConfiguration([] { FcInit(); });
   TApplication application(argc, argv);
   fontConfiguration.join();
-  // QApplication has taken its own options out of argc and argv.
-  const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(argc, argv), false);
-  if (Finish(line)) return line.exitCode;
 
   InstallAppStyle();
   QApplication::setApplicationName(Platform::AppTitle);

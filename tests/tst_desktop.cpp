@@ -71,7 +71,7 @@ class DesktopTest : public QObject {
     QTest::newRow("a file after --") << QStringList{"--", "-odd.srm"} << false << 0 << "-odd.srm"
                                      << "";
     QTest::newRow("--help") << QStringList{"--help"} << true << 0 << ""
-                            << "Usage: cvsaveeditor [options] [FILE]";
+                            << "Usage: cvsaveeditor [options] [--] [FILE]";
     QTest::newRow("-h with a file") << QStringList{"x.srm", "-h"} << true << 0 << ""
                                     << "Usage: cvsaveeditor";
     QTest::newRow("--version") << QStringList{"--version"} << true << 0 << ""
@@ -80,6 +80,12 @@ class DesktopTest : public QObject {
                                << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
                                     << "Unknown option 'frobnicate'";
+    QTest::newRow("unknown short option, not -h in disguise")
+        << QStringList{"-dash.srm"} << true << 2 << "" << "Unknown option 'dash.srm'.\nUsage: cvsaveeditor [options] [--] [FILE]";
+    QTest::newRow("Qt's options are left to Qt") << QStringList{"-style", "Fusion", "-reverse", "game.srm"} << false << 0
+                                                 << "game.srm" << "";
+    QTest::newRow("Qt's option with =") << QStringList{"-platform=offscreen", "game.srm"} << false << 0 << "game.srm"
+                                        << "";
   }
 
   void parse() {
@@ -88,30 +94,33 @@ class DesktopTest : public QObject {
     QFETCH(int, code);
     QFETCH(QString, file);
     QFETCH(QString, printed);
-    const TCommandLine line = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments, false);
+    const TCommandLine line = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments);
     QCOMPARE(line.exit, exits);
     QCOMPARE(line.exitCode, code);
     QCOMPARE(QString::fromStdString(line.file), file);
     const QString text = code == 0 ? line.output : line.error;
     QVERIFY2(text.contains(printed), qPrintable(text));
-    // Before Qt has taken its options out, only --help and --version act.
-    const TCommandLine early = ParseCommandLine(QStringList{"cvsaveeditor"} + arguments, true);
-    QCOMPARE(early.exit, exits && code == 0);
   }
 
-  // The program itself, with no display at all: it must print and end
-  // without ever creating a window (which would fail without a display).
-  void helpAndVersionNeedNoWindow_data() {
-    QTest::addColumn<QString>("option");
+  // The program itself, with no display at all: it must print and end with
+  // the right code without ever creating a window (which would fail without
+  // a display), also for a wrong command line.
+  void commandLineNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("--help") << "--help"
-                            << "Usage: cvsaveeditor [options] [FILE]";
-    QTest::newRow("--version") << "--version"
-                               << "cvsaveeditor 1.4";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: cvsaveeditor [options] [--] [FILE]";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "cvsaveeditor 1.4";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2
+                                    << "Unknown option 'bogus'.\nUsage: cvsaveeditor [options] [--] [FILE]";
+    QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << 2
+                               << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
+    QTest::newRow("-dash.srm") << QStringList{"-dash.srm"} << 2 << "Unknown option 'dash.srm'";
   }
 
-  void helpAndVersionNeedNoWindow() {
-    QFETCH(QString, option);
+  void commandLineNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
     QFETCH(QString, printed);
     QProcess editor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -119,22 +128,12 @@ class DesktopTest : public QObject {
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
     editor.setProcessEnvironment(env);
-    editor.start(EDITOR_PATH, {option});
+    editor.start(EDITOR_PATH, arguments);
     QVERIFY(editor.waitForFinished(20000));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(editor.exitCode(), 0);
-    QVERIFY(QString::fromLocal8Bit(editor.readAllStandardOutput()).contains(printed));
-  }
-
-  void twoFilesEndWithUsage() {
-    QProcess editor;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    editor.setProcessEnvironment(env);
-    editor.start(EDITOR_PATH, {"a.srm", "b.srm"});
-    QVERIFY(editor.waitForFinished(20000));
-    QCOMPARE(editor.exitCode(), 2);
-    QVERIFY(QString::fromLocal8Bit(editor.readAllStandardError()).contains("Usage: cvsaveeditor [options] [FILE]"));
+    QCOMPARE(editor.exitCode(), code);
+    const QString out = QString::fromLocal8Bit(code == 0 ? editor.readAllStandardOutput() : editor.readAllStandardError());
+    QVERIFY2(out.contains(printed), qPrintable(out));
   }
 
   // The file named on the command line opens as the Open command opens it:
@@ -254,7 +253,7 @@ class DesktopTest : public QObject {
       ::close(fd);
     }
     char* argv[] = {const_cast<char*>("cvsaveeditor"), const_cast<char*>(path.c_str())};
-    const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(2, argv), false);
+    const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(2, argv));
     QCOMPARE(line.file, path);
     WindowFixture f;
     OpenFromCommandLine(*f.window, line.file);
