@@ -19,7 +19,7 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${SCALE:-1} "./$build/app/c
 app=$!
 window=""
 for _ in $(seq 1 100); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --name "^VX8 Crimson Vault Save Editor\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name "Crimson Vault Save Editor\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done
 sleep 1

@@ -69,8 +69,11 @@ focus_box() {
 quit_editor() {
   xdotool windowfocus "$main"
   sleep 0.3
+  # With a file open the main window is named after it: only boxes carry the bare title.
+  local boxes
+  boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
   keys alt+F4
-  wait_count "^$title\$" 1 || fail "the close question did not appear"
+  wait_count "^$title\$" "$boxes" || fail "the close question did not appear"
   focus_box
   keys alt+y
   for _ in $(seq 1 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
@@ -114,6 +117,7 @@ keys Return
 wait_count "^Open" 1 || fail "the open dialog did not close"
 xdotool windowfocus "$main"
 sleep 0.5
+[ "$(xdotool getwindowname "$main")" = "game.srm - $title" ] || fail "the title does not name the open file: $(xdotool getwindowname "$main")"
 
 # What a screen reader reads of the window, over AT-SPI.
 /usr/bin/python3 "$here/atspi_names.py" "$title" || fail "the controls' names do not reach the accessibility bus"
@@ -165,7 +169,7 @@ cp "$work/original.srm" "$work/from command line.srm"
 touch -d "2001-01-01" "$work/from command line.srm"
 QT_QPA_PLATFORM=xcb "$editor" "$work/from command line.srm" >"$work/editor2.log" 2>&1 &
 app_pid=$!
-main=$(wait_window "^$title\$") || fail "the main window did not appear for a file on the command line"
+main=$(wait_window "Crimson Vault Save Editor\$") || fail "the main window did not appear for a file on the command line"
 # Docks tie the window to its launcher through this class.
 xprop -id "$main" WM_CLASS | grep -q "\"$title\"" || fail "WM_CLASS does not match StartupWMClass: $(xprop -id "$main" WM_CLASS)"
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"

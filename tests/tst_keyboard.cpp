@@ -160,6 +160,71 @@ class KeyboardTest : public QObject {
     QCOMPARE(edit->text(), shown);
   }
 
+  // An input method's commit may replace text before the cursor (a
+  // correction): the filtered text replaces that range, and the composition
+  // ends (no preedit text is left behind).
+  void inputMethodCommitReplacesItsRange() {
+    WindowFixture f;
+    f.OpenImage(Plausible(83));
+    QLineEdit* edit = f.Edit("edGaldors");
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText("123");
+    edit->end(false);
+    QInputMethodEvent composing(QStringLiteral("4"), {});
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("4x"), -1, 1);  // replaces the "3" before the cursor
+    QApplication::sendEvent(edit, &event);
+    QCOMPARE(edit->text(), QString("124"));
+    QVERIFY(!edit->hasAcceptableInput() || edit->inputMethodQuery(Qt::ImSurroundingText).toString() == "124");
+    QCOMPARE(edit->cursorPosition(), 3);
+  }
+
+  // The pages change from anywhere: the slot strip, a field, inside a list
+  // (where Ctrl+PgDn would otherwise move the list).
+  void pageKeysWorkEverywhere_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("page");
+    const int ctrl = int(Qt::ControlModifier), ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab on the slot strip") << "tabCtrlPartidas" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab on the slot strip, round the start")
+        << "tabCtrlPartidas" << int(Qt::Key_Backtab) << ctrlShift << 5;
+    QTest::newRow("Ctrl+PgDn in the money field") << "edGaldors" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+PgUp in the title") << "edTitulo" << int(Qt::Key_PageUp) << ctrl << 5;
+  }
+
+  void pageKeysWorkEverywhere() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, page);
+    WindowFixture f;
+    f.OpenImage(Plausible(84));
+    QWidget* widget = f.Find(from);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.Find<QTabWidget>("PgCtrlPri")->currentIndex(), page);
+  }
+
+  void pageKeysInsideAList() {
+    WindowFixture f;
+    f.OpenImage(Plausible(85));
+    auto* pages = f.Find<QTabWidget>("PgCtrlPri");
+    pages->setCurrentIndex(1);
+    auto* list = f.Find<QListWidget>("lbxItemsTodos");
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(3);
+    QTest::keyClick(list, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 2);
+    pages->setCurrentIndex(1);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);  // the list's own key
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(list->currentRow(), 4);
+  }
+
   // Pasting is not filtered; a character without an 8-bit code is one blank
   // cell, an emoji included (two UTF-16 units, one character).
   void pastedTitleKeepsOneCellPerCharacter() {

@@ -686,6 +686,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), saved || kind != "deleted" ? 1 : 0);
   }
 
+  // The title names the open file before the application; boxes keep the
+  // application's title as their caption.
+  void windowTitleNamesTheOpenFile() {
+    WindowFixture f;
+    const QString app = "VX8 Crimson Vault Save Editor";
+    f.OpenImage(Plausible(55));
+    QCOMPARE(f.window->windowTitle(), "game.srm - " + app);
+    Platform::Script::FileName(f.Path("copy.sav"));
+    f.Action("acSalvComo")->trigger();
+    QCOMPARE(f.window->windowTitle(), "copy.sav - " + app);
+    Write(f.Path("bad.srm"), TImage(20000, 'b'));
+    f.OpenPath(f.Path("bad.srm"));  // refused: the open file stays
+    QCOMPARE(f.window->windowTitle(), "copy.sav - " + app);
+    QCOMPARE(Platform::Script::Boxes().last().caption, app);
+  }
+
+  void openDialogOffersAllFiles() {
+    WindowFixture f;
+    Platform::Script::FileName(QString());
+    f.Action("acAbrir")->trigger();
+    QCOMPARE(Platform::Script::LastFilter(), QString("Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)"));
+  }
+
   void touchedFileSavesWithoutTheQuestion() {
     WindowFixture f;
     const TImage image = Plausible(47);

@@ -20,6 +20,7 @@ struct ScriptState {
   QList<Shown> boxes;
   QList<QUrl> urls;
   QString lastPreset;
+  QString lastFilter;
   int busySpans = 0;
   std::function<void()> whileOpen;
 };
@@ -69,7 +70,10 @@ void ShowError(QWidget* owner, const QString& message) {
 }
 
 QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& preset) {
-  if (State().active) return ScriptedFileName(preset);
+  if (State().active) {
+    State().lastFilter = filter;
+    return ScriptedFileName(preset);
+  }
   return QFileDialog::getOpenFileName(owner, QString(), preset, filter);
 }
 
@@ -118,6 +122,7 @@ void Script::WhileNextBoxIsOpen(std::function<void()> action) { State().whileOpe
 QList<Shown>& Script::Boxes() { return State().boxes; }
 QList<QUrl>& Script::OpenedUrls() { return State().urls; }
 QString Script::LastPreset() { return State().lastPreset; }
+QString Script::LastFilter() { return State().lastFilter; }
 int Script::BusySpans() { return State().busySpans; }
 
 }  // namespace Platform

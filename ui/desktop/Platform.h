@@ -103,6 +103,7 @@ class Script {
   static QList<Shown>& Boxes();
   static QList<QUrl>& OpenedUrls();
   static QString LastPreset();
+  static QString LastFilter();
   // How many busy-cursor spans have been entered.
   static int BusySpans();
 };

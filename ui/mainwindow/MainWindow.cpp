@@ -257,6 +257,21 @@ void TfrmPri::CreateCommands() {
             Guard(this, [this, handler = command.handler] { (this->*handler)(); }));
   }
 
+  // The pages change from anywhere in the window, also from the slot strip
+  // and from inside a list (which keeps its own Ctrl+arrow keys).
+  const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+      {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1},
+      {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+       -1}};
+  for (const auto& [keys, step] : pageKeys) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, Guard(this, [this, step = step] { ChangePage(step); }));
+  }
+
   // Two menu items carry captions of their own; they mirror their action's
   // picture, shortcut and enabled state and run it. The shortcut belongs to the
   // menu only (the action holds the window's), so the two never compete.
@@ -331,7 +346,10 @@ void TfrmPri::CoolBarPriResize() {
 // ---- File commands --------------------------------------------------------
 
 void TfrmPri::acAbrirExecute() {
-  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV)", lastOpenChosen_);
+  // Saves are recognised by content, whatever their name: a save named .bin
+  // or without an extension can be chosen under "All files".
+  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)",
+                                                lastOpenChosen_);
   if (path.isEmpty()) return;
   OpenFileAsChosen(path);
 }
@@ -399,6 +417,18 @@ void TfrmPri::OpenFile(const std::string& path) {
   ShowSlot();
   FOpened = true;
   EnableEditing(true);
+  ShowFileInTitle();
+}
+
+// The next or previous page, round the end as a tab widget's own keys go.
+void TfrmPri::ChangePage(int step) {
+  QTabWidget* pages = ui->PgCtrlPri;
+  pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+}
+
+// The open file's name comes first, as desktop windows name their document.
+void TfrmPri::ShowFileInTitle() {
+  setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + " - " + Identity::AppTitle);
 }
 
 void TfrmPri::acReverterExecute() {
@@ -474,6 +504,7 @@ void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed
     try {
       Platform::BusyCursor busy;
       FSave->Save(path, TSaveOptions{backup, agreed});
+      ShowFileInTitle();  // Save As names another file
       return;
     } catch (const EFileChanged&) {
       if (!MayWriteOver(path, agreed)) return;
@@ -515,7 +546,7 @@ void TfrmPri::acAjudaExecute() {
 bool TfrmPri::IsCommandShortcut(const QKeyEvent* key) const {
   const QKeySequence pressed(key->keyCombination());
   for (const QAction* action : actions()) {
-    if (action->isEnabled() && action->shortcut() == pressed) return true;
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
   }
   return false;
 }

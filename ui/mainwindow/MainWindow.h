@@ -120,6 +120,8 @@ class TfrmPri : public QMainWindow {
   void acSalvComoExecute();
   void acAjudaExecute();
   void OpenFile(const std::string& path);
+  void ShowFileInTitle();
+  void ChangePage(int step);
   bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
   std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
   void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup);
