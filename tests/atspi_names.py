@@ -44,6 +44,19 @@ def walk(node, found, depth=0):
         walk(node.getChildAtIndex(i), found, depth + 1)
 
 
+def described(node, role, name, depth=0):
+    """The description of the first control with that role and name."""
+    if node is None or depth > 40:
+        return None
+    if node.getRoleName() == role and spoken(node) == name:
+        return node.description
+    for i in range(node.childCount):
+        found = described(node.getChildAtIndex(i), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
 def main():
     wanted = sys.argv[1]
     found, app = set(), None
@@ -55,8 +68,10 @@ def main():
             found = set()
             walk(app, found)
             missing = EXPECTED - found
-            if not missing:
-                print("AT-SPI names:", ", ".join(sorted(n for _, n in EXPECTED)))
+            # The roster slider speaks who travels, not its position.
+            travellers = described(app, "slider", "Active characters") or ""
+            if not missing and " character" in travellers and "VELA" in travellers:
+                print("AT-SPI names:", ", ".join(sorted(n for _, n in EXPECTED)), "; Active characters:", travellers)
                 return 0
         time.sleep(0.2)
     print("missing over AT-SPI:", sorted(EXPECTED - found) if app else "no application " + wanted, file=sys.stderr)

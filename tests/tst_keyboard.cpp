@@ -225,6 +225,75 @@ class KeyboardTest : public QObject {
     QCOMPARE(list->currentRow(), 4);
   }
 
+  // Sliders speak what their value means: the spells known (or "Nothing"),
+  // how many characters travel and who.
+  void slidersSpeakTheirMeaning_data() {
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Vela's battle magic, 3") << "tbVEMagBat" << 2 << 3 << "Battle magic" << "MEND - ARC - VEIL";
+    QTest::newRow("Vela's battle magic, 0") << "tbVEMagBat" << 2 << 0 << "Battle magic" << "Nothing";
+    QTest::newRow("Zolt's map magic, 5") << "tbZOMagMap" << 5 << 5 << "Map magic"
+                                          << "CURE - WARP - TREM - SAFE - HOME";
+    QTest::newRow("active characters, 1") << "tbrPerPresente" << 0 << 1 << "Active characters"
+                                           << "2 characters: VELA, KIRI";
+    QTest::newRow("active characters, 0") << "tbrPerPresente" << 0 << 0 << "Active characters"
+                                           << "1 character: VELA";
+  }
+
+  void slidersSpeakTheirMeaning() {
+    QFETCH(QString, slider);
+    QFETCH(int, page);
+    QFETCH(int, value);
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    WindowFixture f;
+    f.OpenImage(Plausible(87));
+    f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(page);
+    auto* control = f.Find<QSlider>(slider);
+    control->setValue(control->maximum() == value ? 0 : control->maximum());  // away from the value first
+    control->setValue(value);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), spoken);
+    QCOMPARE(accessible->text(QAccessible::Description), spoken);
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
+  }
+
+  void rosterPicturesAndBlankEquipmentAreNamed() {
+    WindowFixture f;
+    f.OpenImage(Plausible(89));
+    const std::pair<const char*, const char*> pictures[] = {
+        {"imgVE", "VELA"}, {"imgKI", "KIRI"}, {"imgBR", "BRAM"}, {"imgZO", "ZOLT"}};
+    for (auto [picture, name] : pictures) QCOMPARE(AccessibleName(f.Find(picture)), QString(name));
+    auto* weapons = f.Find<QComboBox>("cbxKIArma");
+    QCOMPARE(weapons->itemText(0), QString(" "));  // shown blank
+    QCOMPARE(weapons->itemData(0, Qt::AccessibleTextRole).toString(), QString("No item"));
+  }
+
+  // Both dialogs tell assistive tools that they are modal.
+  void dialogsAreModalForAssistiveTools() {
+    WindowFixture f;
+    f.OpenImage(Plausible(90));
+    bool about = false, copy = false;
+    WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
+      about = QAccessible::queryAccessibleInterface(dialog)->state().modal &&
+              AccessibleName(dialog->findChild<QWidget*>("Panel1")) == "About VX8 Crimson Vault Save Editor";
+      dialog->accept();
+    });
+    f.Action("acSobre")->trigger();
+    WhenShown<TfrmCopySave>([&](TfrmCopySave* dialog) {
+      copy = QAccessible::queryAccessibleInterface(dialog)->state().modal;
+      dialog->reject();
+    });
+    f.Action("acCopySave")->trigger();
+    QVERIFY(about);
+    QVERIFY(copy);
+  }
+
   // Pasting is not filtered; a character without an 8-bit code is one blank
   // cell, an emoji included (two UTF-16 units, one character).
   void pastedTitleKeepsOneCellPerCharacter() {

@@ -38,6 +38,7 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(320, 236);
 
+  ui->Panel1->setAccessibleName("About " + Identity::AppTitle);
   SetColour(ui->Panel1, QPalette::Window, Qt::black);
   SetColour(ui->Panel1, QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the panel's border
   const QColor yellow(Qt::yellow), lime(0, 255, 0);

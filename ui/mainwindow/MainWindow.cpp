@@ -18,6 +18,7 @@
 
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Fonts.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
@@ -39,6 +40,7 @@ QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray
 }  // namespace
 
 TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
+  Accessibility::Install();
   setFont(Fonts::Form(11));
   ui->setupUi(this);
   // The program's title, kept in one place, in every caption that names it.
@@ -61,6 +63,10 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
   ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
+  // The roster's pictures are named after their characters.
+  const std::pair<QLabel*, QLabel*> roster[] = {
+      {ui->imgVE, ui->lbVE}, {ui->imgKI, ui->lbKI}, {ui->imgBR, ui->lbBR}, {ui->imgZO, ui->lbZO}};
+  for (auto [picture, name] : roster) picture->setAccessibleName(name->text());
   // Menus are windows of their own and take no font from the form: they are
   // given it, as the form's part. Message boxes and file dialogs keep the
   // desktop's font.

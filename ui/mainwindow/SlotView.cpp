@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "ui/art/Artwork.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -143,6 +144,7 @@ void TfrmPri::FillEquipmentLists() {
     }
     for (QComboBox* list : lists(f)) {
       list->model()->sort(0, Qt::AscendingOrder);  // the blank entry sorts first
+      list->setItemData(0, QStringLiteral("No item"), Qt::AccessibleTextRole);  // shown blank, spoken
       list->setCurrentIndex(-1);
     }
   }
@@ -204,6 +206,8 @@ void TfrmPri::MagicSliderChange(int index, Spells::Kind kind) {
   QSlider* slider = who.Magic(kind);
   QLabel* label = kind == Spells::Kind::Battle ? who.battleNames : who.mapNames;
   label->setText(Spells::Label(index, kind, slider->value()));
+  // A screen reader speaks the spells, not the slider's number.
+  Accessibility::SetSpokenValue(slider, label->text());
 }
 
 // ---- Party roster ---------------------------------------------------------
@@ -227,6 +231,14 @@ void TfrmPri::LayoutRoster(int position) {
     pictures[i]->move(lefts[static_cast<std::size_t>(i)], pictures[i]->y());
     LayoutRosterLabel(names[i], lefts[static_cast<std::size_t>(i)]);
   }
+  // The slider's position 0 to 3 is one to four travellers: a screen reader
+  // hears how many and who.
+  QStringList travelling;
+  for (int i = 0; i <= position && i < CharacterCount; ++i) travelling << names[i]->text();
+  Accessibility::SetSpokenValue(ui->tbrPerPresente, QString("%1 %2: %3")
+                                                        .arg(travelling.size())
+                                                        .arg(travelling.size() == 1 ? "character" : "characters")
+                                                        .arg(travelling.join(", ")));
 }
 
 void TfrmPri::DrawRosterPictures(bool colour) {

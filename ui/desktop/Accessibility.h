@@ -1,0 +1,20 @@
+#pragma once
+// What assistive tools (screen readers) are told beyond Qt's defaults:
+// sliders whose value means something other than its number speak that
+// meaning, and dialogs say that they are modal.
+
+class QAbstractSlider;
+class QString;
+
+namespace Accessibility {
+
+// Installs the interfaces below for every slider and dialog; once is enough,
+// more calls change nothing.
+void Install();
+
+// The slider's value as it is spoken ("MEND - ARC", "Nothing"): its value
+// text, and its description too, where the desktop's bridge carries no value
+// text. A change is announced as a change of the value.
+void SetSpokenValue(QAbstractSlider* slider, const QString& text);
+
+}  // namespace Accessibility
