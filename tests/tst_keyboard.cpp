@@ -402,6 +402,57 @@ class KeyboardTest : public QObject {
     QVERIFY(with != without);
   }
 
+  // A focused slider or tab strip carries a frame in the highlight colour,
+  // on light and dark palettes, also when the focus came without a key (the
+  // slot strip right after Open).
+  void focusMarksAreClear_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+      const QByteArray palette = dark ? " (dark palette)" : "";
+      QTest::newRow("slot strip after Open" + palette) << "tabCtrlPartidas" << 0 << dark;
+      QTest::newRow("page strip" + palette) << "pages" << 2 << dark;
+      QTest::newRow("Active characters" + palette) << "tbrPerPresente" << 0 << dark;
+      QTest::newRow("Kiri's map magic" + palette) << "tbKIMagMap" << 3 << dark;
+    }
+  }
+
+  void focusMarksAreClear() {
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+      QPalette palette;
+      palette.setColor(QPalette::Window, QColor(45, 45, 48));
+      palette.setColor(QPalette::WindowText, Qt::white);
+      palette.setColor(QPalette::Button, QColor(53, 53, 56));
+      palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+      QApplication::setPalette(palette);
+    }
+    {
+      WindowFixture f;
+      f.OpenImage(Plausible(91));
+      auto* pages = f.Find<QTabWidget>("PgCtrlPri");
+      pages->setCurrentIndex(page);
+      QWidget* widget = control == "pages" ? pages->tabBar() : f.Find(control);
+      f.Edit("edTitulo")->setFocus(Qt::OtherFocusReason);
+      const QImage without = widget->grab().toImage();
+      widget->setFocus(Qt::OtherFocusReason);  // not by a key
+      QVERIFY(widget->hasFocus());
+      const QImage with = widget->grab().toImage();
+      QVERIFY(with != without);
+      QRect frame = widget->rect();
+      if (auto* tabs = qobject_cast<QTabBar*>(widget)) frame = tabs->tabRect(tabs->currentIndex());
+      const qreal ratio = with.devicePixelRatio();
+      const QColor highlight = widget->palette().color(QPalette::Active, QPalette::Highlight);
+      const QPoint onFrame(int((frame.left() + 1) * ratio), int(frame.center().y() * ratio));
+      QCOMPARE(with.pixelColor(onFrame).rgb(), highlight.rgb());
+    }
+    QApplication::setPalette(before);
+  }
+
   void ampersandTitlesShowLiterally() {
     WindowFixture f;
     f.OpenImage(WithAmpersandTitle(2));

@@ -23,6 +23,7 @@
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
 #include "ui/rules/TypedText.h"
+#include "ui/widgets/FocusMark.h"
 #include "ui_CharacterPage.h"
 #include "ui_MainWindow.h"
 
@@ -63,6 +64,10 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
   ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
+  focusMark_ = new TFocusMark(this);
+  for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar(), ui->tbrPerPresente}) {
+    focusMark_->Watch(control);
+  }
   // The roster's pictures are named after their characters.
   const std::pair<QLabel*, QLabel*> roster[] = {
       {ui->imgVE, ui->lbVE}, {ui->imgKI, ui->lbKI}, {ui->imgBR, ui->lbBR}, {ui->imgZO, ui->lbZO}};
@@ -201,6 +206,8 @@ void TfrmPri::BuildCharacterPages() {
     } else {
       form.tbXXMagBat->setMaximum(limits.battle);
       form.tbXXMagMap->setMaximum(limits.map);
+      focusMark_->Watch(form.tbXXMagBat);
+      focusMark_->Watch(form.tbXXMagMap);
     }
     for (QWidget* control : character.page->findChildren<QWidget*>()) {
       control->setObjectName(control->objectName().replace("XX", character.code).replace("Xx", character.labelCode));

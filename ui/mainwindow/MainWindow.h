@@ -32,6 +32,7 @@ class QMimeData;
 class QSlider;
 class TInventoryPage;
 class TNumericFields;
+class TFocusMark;
 
 class TfrmPri : public QMainWindow {
   Q_OBJECT
@@ -135,6 +136,7 @@ class TfrmPri : public QMainWindow {
   std::unique_ptr<Ui::TfrmPri> ui;
   TInventoryPage* inventory_ = nullptr;  // owned by its page; null until the pages are built
   TNumericFields* numericFields_ = nullptr;
+  TFocusMark* focusMark_ = nullptr;
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;
