@@ -8,6 +8,12 @@ install(TARGETS cvsaveeditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ui/art/app/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
+# The drawing loses its shapes below 32 pixels; the two smallest sizes
+# (menus, file managers' lists) are drawn for their pixel grid.
+foreach(side 16 24)
+  install(FILES data/icons/icon-${side}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
+          RENAME ${APP_ID}.png)
+endforeach()
 # The file type, known by its signature; file managers then offer the editor.
 install(FILES data/${APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${APP_ID}.xml)
 

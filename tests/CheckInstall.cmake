@@ -14,6 +14,8 @@ foreach(path
     usr/share/metainfo/${APP_ID}.metainfo.xml
     usr/share/mime/packages/${APP_ID}.xml
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
+    usr/share/icons/hicolor/24x24/apps/${APP_ID}.png
     usr/share/man/man1/cvsaveeditor.1.gz
     usr/share/doc/cvsaveeditor/copyright
     usr/share/doc/cvsaveeditor/changelog.gz)
