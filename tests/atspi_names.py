@@ -16,6 +16,8 @@ EXPECTED = {
     ("page tab", "VELA"),
     ("check box", "Saved"),
     ("slider", "Active characters"),
+    ("page tab list", "Save slots"),
+    ("page tab list", "Pages"),
 }
 
 

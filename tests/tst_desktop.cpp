@@ -272,6 +272,23 @@ class DesktopTest : public QObject {
     QVERIFY2(f.Errors().last().contains(QString("sav\uFFFD.srm")), qPrintable(f.Errors().last()));
   }
 
+  // The file opens once the drop has finished, never inside the drop
+  // handler: the file manager must not wait behind an error box.
+  void droppedFileOpensAfterTheDrop() {
+    WindowFixture f;
+    Write(f.Path("dropped.srm"), Plausible(78));
+    const auto data = Urls({QUrl::fromLocalFile(f.Path("dropped.srm"))});
+    const QPoint point = f.window->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(!f.window->IsOpened());  // not yet: the drop is still being delivered
+    QTRY_VERIFY(f.window->IsOpened());
+    QCOMPARE(f.Document().FileName, f.Path("dropped.srm").toStdString());
+  }
+
   void droppedFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("target");

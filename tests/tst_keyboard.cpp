@@ -263,6 +263,53 @@ class KeyboardTest : public QObject {
     QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
   }
 
+  // Drop-down lists are named by their label and speak their entry; the blank
+  // entry (no item) is spoken as "No item" but still shown blank.
+  void equipmentListsSpeakLabelAndEntry() {
+    WindowFixture f;
+    TImage image = Plausible(92);
+    image[Record(1, 1) + 10] = 0;  // Kiri holds no weapon
+    image[Record(1, 1) + 11] = 17;
+    f.OpenImage(image);
+    auto* weapon = f.Find<QComboBox>("cbxKIArma");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(weapon);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Weapon:"));
+    QCOMPARE(weapon->currentText(), QString(" "));
+    QCOMPARE(accessible->text(QAccessible::Value), QString("No item"));
+    auto* armour = f.Find<QComboBox>("cbxKIArmadura");
+    QCOMPARE(QAccessible::queryAccessibleInterface(armour)->text(QAccessible::Name), QString("Armour:"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(armour)->text(QAccessible::Value), armour->currentText());
+    QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  }
+
+  // Both strips carry fixed names; their tabs are read fresh, so a slot's new
+  // title is what a reader hears.
+  void tabStripsAreNamedAndTheirTabsFollowTitles() {
+    WindowFixture f;
+    f.OpenImage(Plausible(93));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(f.SlotTabs());
+    QAccessibleInterface* pages = QAccessible::queryAccessibleInterface(f.Find<QTabWidget>("PgCtrlPri")->tabBar());
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->text(QAccessible::Name), QString("Save slots"));
+    QCOMPARE(pages->text(QAccessible::Name), QString("Pages"));
+    QCOMPARE(strip->childCount(), 5);
+    QCOMPARE(pages->childCount(), 6);
+    QCOMPARE(pages->child(2)->text(QAccessible::Name), QString("VELA"));
+    QCOMPARE(strip->child(0)->role(), QAccessible::PageTab);
+    QCOMPARE(strip->child(0)->text(QAccessible::Name), QString("1 - HERO"));
+    QVERIFY(strip->child(0)->state().selected);
+    f.Edit("edTitulo")->setFocus(Qt::TabFocusReason);
+    f.Edit("edTitulo")->setText("HERO!");
+    f.Leave();
+    QCOMPARE(strip->child(0)->text(QAccessible::Name), QString("1 - HERO!"));
+    QCOMPARE(strip->text(QAccessible::Name), QString("Save slots"));
+    strip->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.window->CurrentSlot(), 2);
+    QVERIFY(strip->child(1)->state().selected && !strip->child(0)->state().selected);
+    QCOMPARE(strip->indexOfChild(strip->child(3)), 3);
+  }
+
   void rosterPicturesAndBlankEquipmentAreNamed() {
     WindowFixture f;
     f.OpenImage(Plausible(89));

@@ -63,6 +63,8 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   slotTabs->setFocusPolicy(Qt::StrongFocus);
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
+  // Both strips carry names of their own, not their current tab's.
+  slotTabs->setAccessibleName("Save slots");
   ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
   focusMark_ = new TFocusMark(this);
   for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar(), ui->tbrPerPresente}) {

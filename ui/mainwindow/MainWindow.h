@@ -100,6 +100,7 @@ class TfrmPri : public QMainWindow {
   void tabCtrlPartidasChange(int index);
   bool SlotTabsKey(const QKeyEvent* key);
   void edTituloExit();
+  void SetSlotLabel(int slot, const QString& label);
   static std::optional<QChar> TitleCharacter(char32_t c);
 
   // Characters and the party roster.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Accessibility.h"
@@ -55,7 +56,7 @@ void TfrmPri::ConnectSlotView() {
 
 void TfrmPri::ShowSlot() {
   BuildPages();
-  for (int n = 1; n <= SlotCount; ++n) ui->tabCtrlPartidas->setTabText(n - 1, SlotLabel(n, FSave->Partidas[n].Title));
+  for (int n = 1; n <= SlotCount; ++n) SetSlotLabel(n, SlotLabel(n, FSave->Partidas[n].Title));
   TPartida& slot = FSave->Partidas[FSlot];
   ui->edGaldors->setText(QString::number(slot.Galdors));
   ui->edTitulo->setText(QString::fromLatin1(slot.Title));
@@ -104,9 +105,17 @@ std::optional<QChar> TfrmPri::TitleCharacter(char32_t c) {
   return std::nullopt;
 }
 
+// A changed label is announced, so a screen reader does not keep the old one.
+void TfrmPri::SetSlotLabel(int slot, const QString& label) {
+  QTabBar* tabs = ui->tabCtrlPartidas;
+  if (tabs->tabText(slot - 1) == label) return;
+  tabs->setTabText(slot - 1, label);
+  Accessibility::TabTextChanged(tabs, slot - 1);
+}
+
 void TfrmPri::edTituloExit() {
   if (FSlot < 1) return;
-  ui->tabCtrlPartidas->setTabText(FSlot - 1, SlotLabel(FSlot, TitleBytes(ui->edTitulo->text())));
+  SetSlotLabel(FSlot, SlotLabel(FSlot, TitleBytes(ui->edTitulo->text())));
 }
 
 // ---- Characters -----------------------------------------------------------

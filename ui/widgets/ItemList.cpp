@@ -40,3 +40,19 @@ void TItemList::startDrag(Qt::DropActions) {
   const DragScope scope(this);
   drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
+
+void TItemList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);  // all but the list's focus event
+  }
+}
+
+void TItemList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  if (isVisible()) {
+    QListWidget::selectionChanged(selected, deselected);
+  } else {
+    QAbstractItemView::selectionChanged(selected, deselected);  // all but the list's selection events
+  }
+}

@@ -42,6 +42,11 @@ class TItemList : public QListWidget {
 
  protected:
   void startDrag(Qt::DropActions supportedActions) override;
+  // A list changed while it has no focus (refilled for another slot, on a
+  // hidden page) must not make a screen reader announce one of its rows:
+  // Qt's list reports every new current row as focused.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   DragCursorKind dragCursor_ = DragCursorKind::SingleItem;
