@@ -2,6 +2,7 @@
 #   make run              install what is missing, build, start the editor
 #   make test             install, build, run every test through CTest
 #   make test SANITIZE=1  the same with AddressSanitizer and UBSan, in build-asan/
+#   make test-windows     cross-builds for Windows (mingw-w64) and runs the tests under wine
 
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -14,7 +15,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench format clean
+.PHONY: all deps configure build run test package fuzz bench format clean deps-windows test-windows
 
 all: build
 
@@ -63,5 +64,19 @@ fuzz: deps
 format: deps
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The Windows stage: Qt for Windows from $$CVSE_QT_WINDOWS, the project's
+# cache or ../shared/qt6-mingw (scripts/qt-windows.sh), the tests under wine
+# in a private prefix inside the build folder.
+WINDOWS_BUILD_DIR ?= build-windows
+deps-windows:
+	@./scripts/install-deps-windows.sh
+
+test-windows: deps-windows
+	@qt=$$(./scripts/qt-windows.sh) && \
+	  "$$qt/bin/qt-cmake" -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCVSE_WITH_UI=OFF \
+	    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh;$(CURDIR)/$(WINDOWS_BUILD_DIR);$$qt" >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf build build-asan build-fuzz build-bench
+	rm -rf build build-asan build-fuzz build-bench build-windows

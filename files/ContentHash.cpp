@@ -1,21 +1,27 @@
 #include "files/ContentHash.h"
 
+#if defined(CVSE_XXHASH_INLINE)
+#define XXH_INLINE_ALL  // the library's header alone, where no built library is at hand (cross builds)
+#endif
 #include <xxhash.h>
 
 #include <new>
 
-void TContentHash::Free::operator()(XXH3_state_s* state) const { XXH3_freeState(state); }
+struct TContentHash::State {
+  XXH3_state_t* xxh3 = XXH3_createState();
+  ~State() { XXH3_freeState(xxh3); }
+};
 
-TContentHash::TContentHash() : state_(XXH3_createState()) {
-  if (!state_ || XXH3_64bits_reset(state_.get()) != XXH_OK) throw std::bad_alloc();
+TContentHash::TContentHash() : state_(std::make_unique<State>()) {
+  if (!state_->xxh3 || XXH3_64bits_reset(state_->xxh3) != XXH_OK) throw std::bad_alloc();
 }
 
 TContentHash::~TContentHash() = default;
 
 void TContentHash::Add(std::span<const std::uint8_t> bytes) {
-  XXH3_64bits_update(state_.get(), bytes.data(), bytes.size());
+  XXH3_64bits_update(state_->xxh3, bytes.data(), bytes.size());
 }
 
-std::uint64_t TContentHash::Value() const { return XXH3_64bits_digest(state_.get()); }
+std::uint64_t TContentHash::Value() const { return XXH3_64bits_digest(state_->xxh3); }
 
 std::uint64_t HashOf(std::span<const std::uint8_t> bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }

@@ -7,8 +7,6 @@
 #include <memory>
 #include <span>
 
-struct XXH3_state_s;
-
 class TContentHash {
  public:
   TContentHash();
@@ -20,10 +18,8 @@ class TContentHash {
   std::uint64_t Value() const;
 
  private:
-  struct Free {
-    void operator()(XXH3_state_s* state) const;
-  };
-  std::unique_ptr<XXH3_state_s, Free> state_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 std::uint64_t HashOf(std::span<const std::uint8_t> bytes);

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QString>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 
 #include <cstdint>
 #include <random>
@@ -92,6 +94,7 @@ inline TImage Read(const QString& path) {
   return TImage(bytes.begin(), bytes.end());
 }
 
+#ifndef _WIN32
 // Saves with the file size limited to limit bytes, as a full disk would stop
 // the write; returns the error's text ("" when the save succeeded).
 inline QString SaveUnderSizeLimit(TCVsave& save, const QString& path, rlim_t limit) {
@@ -111,5 +114,6 @@ inline QString SaveUnderSizeLimit(TCVsave& save, const QString& path, rlim_t lim
   std::signal(SIGXFSZ, oldHandler);
   return what;
 }
+#endif
 
 }  // namespace TestImages

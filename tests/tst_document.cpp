@@ -361,8 +361,14 @@ class DocumentTest : public QObject {
   void failedOpenLeavesTheDocument_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
+#ifdef _WIN32
+    // The system's own words, which differ between Windows versions.
+    QTest::newRow("missing file") << "missing.srm"
+                                  << "";
+#else
     QTest::newRow("missing file") << "missing.srm"
                                   << "No such file or directory";
+#endif
     QTest::newRow("folder") << "afolder"
                             << "Is a directory";
     QTest::newRow("too short") << "short.srm"
@@ -405,7 +411,11 @@ class DocumentTest : public QObject {
   }
 
   void unreadableFileNamesTheReason() {
+#ifdef _WIN32
+    QSKIP("permission bits mean nothing on Windows");
+#else
     if (geteuid() == 0) QSKIP("root reads every file");
+#endif
     const TImage good = Plausible(1);
     Write(Path("locked.srm"), good);
     QFile::setPermissions(Path("locked.srm"), QFileDevice::WriteOwner);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under wine, as CTest's emulator: a
+# private wine prefix in the build folder, quiet, with the Qt and mingw DLLs
+# and Qt's plugins on the paths.
+#   wine-run.sh BUILD_DIR QT_DIR PROGRAM [ARGUMENTS...]
+set -euo pipefail
+build=$1 qt=$2
+shift 2
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Made once, also when CTest starts several programs at a time.
+mkdir -p "$WINEPREFIX"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+) 9>"$build/wineprefix.lock"
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+dlls="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH="$dlls" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
+exec wine "$@"

@@ -1,0 +1,279 @@
+// The save path on Windows: replacing an existing file, files other programs
+// hold, the read-only attribute, hard links, names outside the ANSI code page
+// and beyond 260 characters, the document's own file under another name,
+// device names, and nothing left behind after a fault at any step.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+
+#include "SaveImages.h"
+#include "model/CVsave.h"
+
+using namespace TestImages;
+
+namespace {
+
+std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+std::uint16_t MoneyIn(const TImage& image, int slot) {
+  return static_cast<std::uint16_t>(image[Money(slot)] | image[Money(slot) + 1] << 8);
+}
+
+// Makes one call of the write path fail, and records the calls.
+class Faults : public FileFaults::Injector {
+ public:
+  Faults() { FileFaults::Install(this); }
+  ~Faults() override { FileFaults::Install(nullptr); }
+  Faults(const Faults&) = delete;
+  Faults& operator=(const Faults&) = delete;
+  int Before(FileFaults::Call call, const std::string&) override {
+    seen << call;
+    return call == failing ? ERROR_WRITE_FAULT : 0;
+  }
+  std::optional<FileFaults::Call> failing;
+  QList<FileFaults::Call> seen;
+};
+
+// Opens a file as another program that does not share it for deleting
+// (an emulator, a scanner, a sync client) would; closes it after holdFor.
+class Holder {
+ public:
+  Holder(const QString& path, std::chrono::milliseconds holdFor) {
+    handle_ = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (holdFor.count() > 0) {
+      closer_ = std::thread([this, holdFor] {
+        std::this_thread::sleep_for(holdFor);
+        Release();
+      });
+    }
+  }
+  ~Holder() {
+    if (closer_.joinable()) closer_.join();
+    Release();
+  }
+  bool Holding() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  void Release() {
+    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+  }
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  std::thread closer_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FileFaults::Call)
+
+class SavePathWindowsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString Path(const QString& name) const { return dir_->filePath(name); }
+  QStringList Leftovers(const QString& folder = QString()) const {
+    return QDir(folder.isEmpty() ? dir_->path() : folder).entryList({"*.tmp"}, QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+ private slots:
+  void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+  void cleanup() { dir_.reset(); }
+
+  void savesAndReplaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an existing file") << "game.srm";
+    QTest::newRow("a name outside the ANSI code page") << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm");
+    QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm";
+  }
+
+  void savesAndReplaces() {
+    QFETCH(QString, name);
+    const QString path = Path(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const TImage image = Plausible(1);
+    // QFile writes long paths too; the editor must as well.
+    Write(path, image);
+    QCOMPARE(Read(path), image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[2].Galdors = 2222;
+    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp});
+    QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(2222));
+    QCOMPARE(Read(path + ".bak"), image);
+    QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Unchanged);
+    QVERIFY(Leftovers(QFileInfo(path).absolutePath()).isEmpty());
+    // A new file by Save As.
+    save.Save((path + ".new").toStdString());
+    QCOMPARE(MoneyIn(Read(path + ".new"), 2), std::uint16_t(2222));
+  }
+
+  // Another program holds the file without delete sharing: the save waits a
+  // moment; when the file is not let go, it names the file and the reason.
+  void heldByAnotherProgram_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("let go after 200 ms") << 200 << true;
+    QTest::newRow("held throughout") << 0 << false;
+  }
+
+  void heldByAnotherProgram() {
+    QFETCH(int, holdMs);
+    QFETCH(bool, saves);
+    const QString path = Path("held.srm");
+    const TImage image = Plausible(2);
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 1111;
+    QString what;
+    {
+      Holder holder(path, std::chrono::milliseconds(holdMs));
+      QVERIFY(holder.Holding());
+      try {
+        save.Save(path.toStdString());
+      } catch (const EFileError& error) {
+        what = QString::fromUtf8(error.what());
+      }
+    }
+    if (saves) {
+      QVERIFY2(what.isEmpty(), qPrintable(what));
+      QCOMPARE(MoneyIn(Read(path), 1), std::uint16_t(1111));
+    } else {
+      QVERIFY2(what.contains(path.toStdString().c_str()) && what.contains("Cannot write"), qPrintable(what));
+      QCOMPARE(Read(path), image);
+    }
+    QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
+  }
+
+  void readOnlyAttributeIsRefused() {
+    const QString path = Path("locked.srm");
+    const TImage image = Plausible(3);
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    QVERIFY(::SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    save.Partidas[1].Galdors ^= 1;
+    QString what;
+    try {
+      save.Save(path.toStdString(), TSaveOptions{true, save.Stamp});
+    } catch (const EFileError& error) {
+      what = QString::fromUtf8(error.what());
+    }
+    ::SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    QVERIFY2(what.contains("read-only"), qPrintable(what));
+    QCOMPARE(Read(path), image);
+    QVERIFY(!QFile::exists(path + ".bak"));  // a refused save touches no backup
+  }
+
+  // A hard link is written in place: both names keep seeing one file. The
+  // document's own file through another name is its own; another file of the
+  // same folder is not (identity by volume and file index).
+  void hardLinksAndIdentity() {
+    const QString path = Path("game.srm"), other = Path("linked.srm"), third = Path("third.srm");
+    Write(path, Plausible(4));
+    Write(third, Plausible(5));
+    if (!::CreateHardLinkW(Wide(other).c_str(), Wide(path).c_str(), nullptr)) QSKIP("no hard links here");
+    TCVsave save;
+    save.Open(path.toStdString());
+    QVERIFY(save.IsOwnFile(other.toStdString()));
+    QVERIFY(!save.IsOwnFile(third.toStdString()));
+    save.Partidas[3].Galdors = 3333;
+    save.Save(path.toStdString());
+    QCOMPARE(MoneyIn(Read(other), 3), std::uint16_t(3333));
+    QVERIFY(Leftovers().isEmpty());
+    // A hard link planted at the backup's name: the other file keeps its bytes.
+    const TImage precious = Random(300, 6);
+    Write(Path("victim.txt"), precious);
+    QVERIFY(::CreateHardLinkW(Wide(path + ".bak").c_str(), Wide(Path("victim.txt")).c_str(), nullptr));
+    CopyFileReplacing(path.toStdString(), (path + ".bak").toStdString());
+    QCOMPARE(Read(Path("victim.txt")), precious);
+    QCOMPARE(Read(path + ".bak"), Read(path));
+  }
+
+  void deviceNamesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("NUL") << "NUL";
+    QTest::newRow("CON") << "CON";
+  }
+
+  void deviceNamesAreRefused() {
+    QFETCH(QString, name);
+    TCVsave save;
+    QVERIFY_THROWS_EXCEPTION(EFileError, save.Open(name.toStdString()));
+    QVERIFY(!save.CheckImage());
+  }
+
+  // Another program rewriting the save with the same size and time (a coarse
+  // clock) is seen: saves are compared by content.
+  void sameSizeSameTimeRewriteIsSeen() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(7);
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    FILETIME written{};
+    HANDLE handle = ::CreateFileW(Wide(path).c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+    QVERIFY(::GetFileTime(handle, nullptr, nullptr, &written));
+    ::CloseHandle(handle);
+    TImage theirs = image;
+    theirs[Money(4)] ^= 0x40;
+    Write(path, theirs);
+    handle = ::CreateFileW(Wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(::SetFileTime(handle, nullptr, nullptr, &written));
+    ::CloseHandle(handle);
+    QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Changed);
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp}));
+    QCOMPARE(Read(path), theirs);
+  }
+
+  void faults_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<FileFaults::Call>("call");
+    for (const bool inPlace : {false, true}) {
+      const QByteArray way = inPlace ? "in place: " : "by replace: ";
+      QTest::newRow(way + "write") << inPlace << FileFaults::Call::Write;
+      QTest::newRow(way + "flush") << inPlace << FileFaults::Call::Fsync;
+      QTest::newRow(way + "close") << inPlace << FileFaults::Call::Close;
+    }
+    QTest::newRow("by replace: replace") << false << FileFaults::Call::Rename;
+    QTest::newRow("in place: truncate") << true << FileFaults::Call::Truncate;
+  }
+
+  void faults() {
+    QFETCH(bool, inPlace);
+    QFETCH(FileFaults::Call, call);
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(8, 20000);
+    Write(path, image);
+    if (inPlace && !::CreateHardLinkW(Wide(Path("second.srm")).c_str(), Wide(path).c_str(), nullptr)) {
+      QSKIP("no hard links here");
+    }
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Image.resize(18000);
+    for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0x5A5A;
+    QString what;
+    {
+      Faults faults;
+      faults.failing = call;
+      try {
+        save.Save(path.toStdString());
+      } catch (const EFileError& error) {
+        what = QString::fromUtf8(error.what());
+      }
+    }
+    QVERIFY2(what.contains(path.toStdString().c_str()), qPrintable(what));
+    QCOMPARE(FirstDifference(Read(path), image), QString());
+    QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
+  }
+};
+
+QTEST_APPLESS_MAIN(SavePathWindowsTest)
+#include "tst_savepath_windows.moc"
