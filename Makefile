@@ -2,7 +2,8 @@
 #   make run              install what is missing, build, start the editor
 #   make test             install, build, run every test through CTest
 #   make test SANITIZE=1  the same with AddressSanitizer and UBSan, in build-asan/
-#   make test-windows     cross-builds for Windows (mingw-w64) and runs the tests under wine
+#   make windows          cross-builds cvsaveeditor.exe and its zip for Windows (mingw-w64)
+#   make test-windows     the same with the tests, run under wine
 
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -15,7 +16,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench format clean deps-windows test-windows
+.PHONY: all deps configure build run test package fuzz bench format clean deps-windows windows-configure windows test-windows
 
 all: build
 
@@ -65,16 +66,27 @@ format: deps
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 # The Windows stage: Qt for Windows from $$CVSE_QT_WINDOWS, the project's
-# cache or ../shared/qt6-mingw (scripts/qt-windows.sh), the tests under wine
-# in a private prefix inside the build folder.
+# cache or ../shared/qt6-mingw (scripts/qt-windows.sh); the artwork
+# rasteriser built natively first; the tests under wine in a private prefix
+# inside the build folder.
 WINDOWS_BUILD_DIR ?= build-windows
 deps-windows:
 	@./scripts/install-deps-windows.sh
 
-test-windows: deps-windows
+windows-configure: deps-windows configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target rasterize_art
 	@qt=$$(./scripts/qt-windows.sh) && \
-	  "$$qt/bin/qt-cmake" -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCVSE_WITH_UI=OFF \
+	  "$$qt/bin/qt-cmake" -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCVSE_WITH_UI=ON \
+	    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	    -DCVSE_RASTERIZE_ART=$(CURDIR)/$(BUILD_DIR)/tools/rasterize_art \
 	    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh;$(CURDIR)/$(WINDOWS_BUILD_DIR);$$qt" >/dev/null
+
+# cvsaveeditor.exe and the zip a player unpacks and runs.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target windows_zip
+	@ls $(WINDOWS_BUILD_DIR)/*.zip
+
+test-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	@cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <filesystem>
 
+#include "app/System.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -80,27 +80,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
 QStringList ArgumentsAsBytes(int argc, char** argv) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
+  for (const std::string& argument : System::Arguments(argc, argv)) {
+    arguments << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
+  }
   return arguments;
 }
 
-std::string AbsolutePath(const std::string& path) {
-  std::string whole = path;
-  if (!path.starts_with('/')) {
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    whole = (error ? std::string(".") : folder) + "/" + path;
-  }
-  std::string result;
-  std::size_t at = 0;
-  while (at <= whole.size()) {
-    const std::size_t end = std::min(whole.find('/', at), whole.size());
-    const std::string part = whole.substr(at, end - at);
-    if (!part.empty() && part != ".") result += "/" + part;
-    at = end + 1;
-  }
-  return result.empty() ? "/" : result;
-}
+std::string AbsolutePath(const std::string& path) { return System::AbsolutePath(path); }
 
 void OpenFromCommandLine(TfrmPri& window, const std::string& file) {
   // An absolute path, as the file dialog gives: the document's name must not

@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "app/System.h"
 
 class TStartupProbe : public QObject {
  public:
@@ -35,10 +35,9 @@ class TStartupProbe : public QObject {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       QTimer::singleShot(0, watched, [this] {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000,
-                    PeakKilobytes());
+        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("painted %lld %ld\n", static_cast<long long>(now.count()), System::PeakKilobytes());
         std::fflush(stdout);
         // Low-priority events run after everything queued before them.
         QCoreApplication::postEvent(this, new QEvent(SettledEvent()), Qt::LowEventPriority);
@@ -49,7 +48,7 @@ class TStartupProbe : public QObject {
 
   bool event(QEvent* event) override {
     if (event->type() != SettledEvent()) return QObject::event(event);
-    std::printf("settled %ld\n", PeakKilobytes());
+    std::printf("settled %ld\n", System::PeakKilobytes());
     std::fflush(stdout);
     QCoreApplication::exit(0);
     return true;
@@ -62,11 +61,5 @@ class TStartupProbe : public QObject {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
   }
-  static long PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-  }
-
   bool reported_ = false;
 };

@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/StartupProbe.h"
+#include "app/System.h"
 #include "ui/art/Artwork.h"
 #include "ui/desktop/AppStyle.h"
 #include "ui/desktop/Platform.h"
@@ -46,13 +44,10 @@ int main(int argc, char** argv) {
   const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(argc, argv));
   if (Finish(line)) return line.exitCode;
 
-  // The first text the window lays out makes fontconfig read its whole
-  // configuration, a third of the time to the first frame. It is read on a
-  // second core while Qt connects to the display, and is ready when the
-  // window is built.
-  std::thread fontConfiguration([] { FcInit(); });
+  // The fonts are prepared on a second core while Qt connects to the display.
+  System::TFontWarmup fonts;
   TApplication application(argc, argv);
-  fontConfiguration.join();
+  fonts.Wait();
 
   InstallAppStyle();
   QApplication::setApplicationName(Platform::AppTitle);

@@ -13,10 +13,14 @@ mkdir -p "$WINEPREFIX"
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
+    # Wine does not hand QT_* variables to Windows programs; the prefix's own
+    # environment makes the tests headless (a program shown on a display
+    # says -platform windows).
+    wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1 || true
     wineserver -w || true
   fi
 ) 9>"$build/wineprefix.lock"
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 dlls="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-export WINEPATH="$dlls" QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
+export WINEPATH="$dlls"
 exec wine "$@"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Windows editor on a real (X) display under wine, driven with xdotool:
+# a save named on the command line, a title typed, Ctrl+S answered No to the
+# backup, Save As to a name outside the ANSI code page; the two files must be
+# the same bytes, and the window's title must follow.
+#   e2e_wine.sh EDITOR.exe QT_DIR BUILD_DIR
+set -euo pipefail
+editor=$1 qt=$2 build=$3
+title="VX8 Crimson Vault Save Editor"
+work=$(mktemp -d)
+xvfb="" app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$build/e2e-wine-failure.png" 2>/dev/null && echo "screenshot: $build/e2e-wine-failure.png" >&2
+  exit 1
+}
+
+for display in $(seq 150 180); do [ -e "/tmp/.X11-unix/X$display" ] || break; done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+setxkbmap us 2>/dev/null || true
+
+# A prefix of its own: the tests' prefix makes every program headless.
+export WINEPREFIX="$build/wineprefix-display" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; wineserver -w || true; }
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+
+python3 - "$work/game.srm" <<'PY'
+import random, sys
+random.seed(2026)
+signature = b"CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM"
+data = bytearray(random.getrandbits(8) for _ in range(16384))
+data[:64] = signature
+open(sys.argv[1], "wb").write(data)
+PY
+cp "$work/game.srm" "$work/original.srm"
+
+wait_window() {
+  local name=$1 id=""
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+
+wine "$editor" -platform windows "$(winepath -w "$work/game.srm")" >"$work/editor.log" 2>&1 &
+app=$!
+main=$(wait_window "^game.srm - $title\$") || fail "the window did not open the file named on the command line"
+xdotool windowfocus "$main"
+sleep 0.5
+# The title field of slot 1 (window coordinates), then a new title.
+xdotool mousemove --window "$main" 133 168 click 1
+sleep 0.3
+keys End BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 60 "wine"
+sleep 0.3
+keys ctrl+s
+wait_window "^$title\$" >/dev/null || fail "the backup question did not appear"
+keys alt+n
+for _ in $(seq 1 50); do cmp -s "$work/game.srm" "$work/original.srm" || break; sleep 0.1; done
+cmp -s "$work/game.srm" "$work/original.srm" && fail "Save did not write the file"
+[ -e "$work/game.srm.bak" ] && fail "a backup was written after No"
+
+# Save As, to a name outside the ANSI code page.
+xdotool windowfocus "$main"
+before=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | sort)
+keys ctrl+shift+s
+# Wine's own dialog opens with its name field focused.
+dialog=""
+for _ in $(seq 1 100); do
+  dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.*' 2>/dev/null | sort) | head -n 1)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "the Save As dialog did not appear"
+sleep 1
+keys End $(printf 'BackSpace %.0s' $(seq 1 20))
+xdotool type --delay 60 "Grüße ж.srm"
+keys Return
+copy="$work/Grüße ж.srm"
+for _ in $(seq 1 50); do [ -f "$copy" ] && break; sleep 0.1; done
+[ -f "$copy" ] || fail "Save As did not write \"Grüße ж.srm\": $(ls "$work")"
+cmp "$work/game.srm" "$copy" || fail "the file saved as \"Grüße ж.srm\" differs from the save"
+wait_window "^Grüße ж.srm - $title\$" >/dev/null || fail "the title does not name the new file"
+import -window root "$build/e2e-wine.png" 2>/dev/null || true
+
+# Quit through the close question.
+xdotool windowfocus "$main"
+keys alt+F4
+wait_window "^$title\$" >/dev/null || fail "the close question did not appear"
+keys alt+y
+for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the editor did not quit"
+app=""
+echo "PASS: the Windows editor under wine"
