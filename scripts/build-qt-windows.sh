@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (mingw-w64) from Debian's own qt6-base source with
+# Debian's cross compiler and Debian's host Qt tools, and installs QtCore,
+# QtGui, QtWidgets, QtTest and the windows, offscreen and minimal platform
+# plugins and the Windows style plugin into the project's cache
+# (${XDG_CACHE_HOME:-~/.cache}/cvsaveeditor/qt6-mingw), where
+# scripts/qt-windows.sh finds it. About 40 to 80 minutes on two cores.
+#   scripts/build-qt-windows.sh [WORK_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=${1:-"$here/build-qt-windows"}
+prefix="${XDG_CACHE_HOME:-$HOME/.cache}/cvsaveeditor/qt6-mingw"
+version=6.4.2
+
+"$here/scripts/install-deps-windows.sh"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get install -y -qq --no-install-recommends dpkg-dev cmake ninja-build perl python3 >/dev/null
+
+# The source comes from the same mirror as the binary packages: source
+# entries are added beside the configured ones when there are none.
+if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$list" ] || continue
+    sed 's/^Types: deb$/Types: deb-src/' "$list" | $sudo tee "${list%.sources}-src.sources" >/dev/null
+  done
+  $sudo apt-get update -qq
+fi
+
+mkdir -p "$work"
+cd "$work"
+ls -d qt6-base-"$version"*/ >/dev/null 2>&1 || apt-get source -qq qt6-base
+source_dir=$(ls -d qt6-base-*/ | head -n 1)
+source_dir=$(cd "$source_dir" && pwd)
+
+# Debian's repackaged source leaves out the third-party wintab header (pen
+# tablets), and Direct2D is not built: the Windows platform plugin is made to
+# do without both (mouse and touch are unaffected; fonts come through GDI and
+# FreeType).
+windows="$source_dir/src/plugins/platforms/windows"
+if ! grep -q 'cvse: no wintab' "$windows/CMakeLists.txt"; then
+  perl -0pi -e 's/qt_internal_extend_target\(QWindowsIntegrationPlugin CONDITION QT_FEATURE_tabletevent/# cvse: no wintab\nqt_internal_extend_target(QWindowsIntegrationPlugin CONDITION FALSE/' \
+    "$windows/CMakeLists.txt"
+  sed -i 's/QT_CONFIG(tabletevent)/0/g' "$windows/qwindowscontext.cpp" "$windows/qwindowspointerhandler.cpp" \
+    "$windows/qwindowspointerhandler.h"
+  sed -i 's/#if QT_CONFIG(directwrite3)/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$windows/qwindowsintegration.cpp"
+fi
+
+mkdir -p build
+cd build
+cp "$here/cmake/mingw-w64.cmake" "$work/mingw-w64.cmake"
+"$source_dir/configure" -prefix "$prefix" -release -shared \
+  -xplatform win32-g++ -qt-host-path /usr \
+  -nomake examples -nomake tests \
+  -no-opengl -no-dbus -no-icu -no-zstd -no-glib \
+  -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion \
+  -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-printsupport \
+  -no-feature-xml -no-feature-direct2d \
+  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/mingw-w64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+cmake --build . --parallel
+cmake --install .
+
+# The tree loads its toolchain file from inside itself, wherever it lies.
+cp "$work/mingw-w64.cmake" "$prefix/mingw-w64.cmake"
+sed -i 's|^set(__qt_initially_configured_toolchain_file .*|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/../../../mingw-w64.cmake")|' \
+  "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+echo "Qt for Windows installed in $prefix"
