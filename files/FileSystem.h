@@ -54,6 +54,8 @@ class TFile {
   static TFile OpenToWrite(const std::string& path, bool followLinks, const std::string& shownPath);
 
   bool IsOpen() const;
+  // The size when it was opened (known from the open's own checks), and now.
+  std::uint64_t OpenedSize() const;
   std::uint64_t Size(const std::string& shownPath) const;
   // The file's stamp now, without its hash.
   TFileStamp Stamp(const std::string& shownPath) const;

@@ -33,6 +33,7 @@ namespace FileSystem {
 
 struct TFile::Handle {
   int fd = -1;
+  std::uint64_t openedSize = 0;
   ~Handle() {
     if (fd >= 0) ::close(fd);
   }
@@ -141,6 +142,7 @@ TFile TFile::OpenToRead(const std::string& path) {
   if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
   if (S_ISDIR(st.st_mode)) Fail(CannotRead, path, EISDIR);
   if (!S_ISREG(st.st_mode)) Fail(CannotRead, path, "Not a regular file");
+  file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
 
@@ -153,10 +155,12 @@ TFile TFile::OpenToWrite(const std::string& path, bool followLinks, const std::s
   struct stat st {};
   if (::fstat(fd, &st) != 0) Fail(CannotWrite, shownPath, errno);
   if (!S_ISREG(st.st_mode)) Fail(CannotWrite, shownPath, "Not a regular file");
+  file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
 
 bool TFile::IsOpen() const { return handle_ && handle_->fd >= 0; }
+std::uint64_t TFile::OpenedSize() const { return handle_->openedSize; }
 
 std::uint64_t TFile::Size(const std::string& shownPath) const {
   struct stat st {};

@@ -21,6 +21,7 @@ namespace FileSystem {
 
 struct TFile::Handle {
   HANDLE handle = INVALID_HANDLE_VALUE;
+  std::uint64_t openedSize = 0;
   ~Handle() {
     if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
   }
@@ -104,12 +105,14 @@ HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD flag
   }
 }
 
-// Only files on a disk: CON, NUL, pipes and devices are refused.
-void RequireDiskFile(HANDLE handle, const std::string& verb, const std::string& path) {
+// Only files on a disk: CON, NUL, pipes and devices are refused. Returns
+// the file's size.
+std::uint64_t RequireDiskFile(HANDLE handle, const std::string& verb, const std::string& path) {
   if (::GetFileType(handle) != FILE_TYPE_DISK) Fail(verb, path, "Not a regular file");
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(handle, &info)) Fail(verb, path, ::GetLastError());
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(verb, path, "Is a directory");
+  return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 }
 
 std::string TemporaryName(const std::string& target) {
@@ -170,7 +173,7 @@ TFile TFile::OpenToRead(const std::string& path) {
   TFile file;
   file.handle_ = std::make_unique<Handle>();
   file.handle_->handle = handle;
-  RequireDiskFile(handle, CannotRead, path);
+  file.handle_->openedSize = RequireDiskFile(handle, CannotRead, path);
   return file;
 }
 
@@ -180,11 +183,12 @@ TFile TFile::OpenToWrite(const std::string& path, bool /*followLinks*/, const st
   TFile file;
   file.handle_ = std::make_unique<Handle>();
   file.handle_->handle = handle;
-  RequireDiskFile(handle, CannotWrite, shownPath);
+  file.handle_->openedSize = RequireDiskFile(handle, CannotWrite, shownPath);
   return file;
 }
 
 bool TFile::IsOpen() const { return handle_ && handle_->handle != INVALID_HANDLE_VALUE; }
+std::uint64_t TFile::OpenedSize() const { return handle_->openedSize; }
 
 std::uint64_t TFile::Size(const std::string& shownPath) const {
   LARGE_INTEGER size{};

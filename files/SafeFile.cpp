@@ -24,7 +24,7 @@ FileFaults::Injector* injector = nullptr;
 
 bool HeadPasses(const TFile& file, std::size_t minimumSize, std::span<const std::uint8_t> prefix,
                 const std::string& path) {
-  if (file.Size(path) < minimumSize) return false;
+  if (file.OpenedSize() < minimumSize) return false;
   std::uint8_t head[256];
   if (prefix.size() > sizeof head) throw std::logic_error("file test prefix too long");
   if (file.ReadAt(head, prefix.size(), 0, path) != prefix.size()) return false;
@@ -56,7 +56,7 @@ class MemorySource : public ByteSource {
 class FileSource : public ByteSource {
  public:
   explicit FileSource(const std::string& path)
-      : path_(path), file_(TFile::OpenToRead(path)), size_(static_cast<std::size_t>(file_.Size(path))) {}
+      : path_(path), file_(TFile::OpenToRead(path)), size_(static_cast<std::size_t>(file_.OpenedSize())) {}
   std::size_t Size() const override { return size_; }
   std::span<const std::uint8_t> Piece(std::size_t offset, std::span<std::uint8_t> scratch) const override {
     const std::size_t want = std::min(scratch.size(), size_ - offset);
@@ -168,7 +168,7 @@ bool KeepPreviousContent(TTemporaryFile& copy, const std::string& target, std::s
 std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, bool followLinks,
                            const std::string& shownPath, const TWriteChecks& checks, bool mayKeepCopy) {
   TFile file = TFile::OpenToWrite(target, followLinks, shownPath);
-  const std::uint64_t oldSize = file.Size(shownPath);
+  const std::uint64_t oldSize = file.OpenedSize();
   TBytes previous;
   try {
     previous.resize(static_cast<std::size_t>(oldSize));
@@ -340,7 +340,7 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
   // trimmed; one that grew since is read on, but only by a bounded amount: a
   // file that keeps growing (a log, a device's image being written) is
   // refused rather than followed until memory runs out.
-  const std::uint64_t size = file.Size(path);
+  const std::uint64_t size = file.OpenedSize();
   TBytes data;
   try {
     data.resize(static_cast<std::size_t>(size));
