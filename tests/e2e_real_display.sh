@@ -121,6 +121,11 @@ sleep 0.5
 
 # What a screen reader reads of the window, over AT-SPI.
 /usr/bin/python3 "$here/atspi_names.py" "$title" || fail "the controls' names do not reach the accessibility bus"
+# The focus events a reader receives as the slot and the page change from the keyboard.
+xdotool windowfocus "$main"
+sleep 0.3
+/usr/bin/python3 "$here/atspi_focus.py" "$title" Down Up ctrl+Tab ctrl+shift+Tab \
+  || fail "a reader is told of focus it cannot trust"
 
 # General page of slot 1: title and money (positions from the window's layout).
 click 134 171
