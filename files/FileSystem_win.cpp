@@ -27,9 +27,8 @@ struct TFile::Handle {
   }
 };
 
-struct TTarget::Native {
-  DWORD attributes = 0;
-};
+// ReplaceFileW carries over all a replaced file has: nothing to note.
+struct TTarget::Native {};
 
 namespace {
 
@@ -115,6 +114,14 @@ std::uint64_t RequireDiskFile(HANDLE handle, const std::string& verb, const std:
   return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 }
 
+// Where a read or write at position starts, for ReadFile and WriteFile.
+OVERLAPPED At(std::uint64_t position) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(position);
+  at.OffsetHigh = static_cast<DWORD>(position >> 32);
+  return at;
+}
+
 std::string TemporaryName(const std::string& target) {
   static std::mt19937 random{std::random_device{}()};
   char name[32];
@@ -132,9 +139,9 @@ void SetLastError(TError error) { ::SetLastError(static_cast<DWORD>(error)); }
 
 std::string Describe(TError error) {
   wchar_t* text = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring message = length > 0 && text ? std::wstring(text, length) : L"Error " + std::to_wstring(error);
   if (text) ::LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.')) {
@@ -207,10 +214,7 @@ std::size_t TFile::ReadAt(std::uint8_t* into, std::size_t count, std::uint64_t o
   std::size_t done = 0;
   while (done < count) {
     if (!Allowed(FileFaults::Call::Read, shownPath)) Fail(CannotRead, shownPath, LastError());
-    OVERLAPPED at{};
-    const std::uint64_t position = offset + done;
-    at.Offset = static_cast<DWORD>(position);
-    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    OVERLAPPED at = At(offset + done);
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
     DWORD got = 0;
     if (!::ReadFile(handle_->handle, into + done, want, &got, &at)) {
@@ -226,10 +230,7 @@ std::size_t TFile::ReadAt(std::uint8_t* into, std::size_t count, std::uint64_t o
 TError TFile::TryWriteAt(const std::uint8_t* bytes, std::size_t count, std::uint64_t offset) {
   std::size_t done = 0;
   while (done < count) {
-    OVERLAPPED at{};
-    const std::uint64_t position = offset + done;
-    at.Offset = static_cast<DWORD>(position);
-    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    OVERLAPPED at = At(offset + done);
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
     DWORD written = 0;
     if (!::WriteFile(handle_->handle, bytes + done, want, &written, &at)) return LastError();
@@ -308,11 +309,9 @@ TTarget Inspect(const std::string& target, bool /*followLinks*/, bool willWriteI
   const bool known = ::GetFileType(probe) == FILE_TYPE_DISK && ::GetFileInformationByHandle(probe, &info);
   ::CloseHandle(probe);
   if (!known) Fail(CannotWrite, shownPath, "Not a regular file");
-  auto native = std::make_shared<TTarget::Native>();
-  native->attributes = data.dwFileAttributes;
   existing.exists = true;
   existing.links = info.nNumberOfLinks;
-  existing.native = std::move(native);
+  existing.native = std::make_shared<TTarget::Native>();
   return existing;
 }
 
@@ -373,10 +372,9 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
       }
       if (probe != INVALID_HANDLE_VALUE) ::CloseHandle(probe);
     }
-    const bool done = targetExists
-                          ? ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                           nullptr) != 0
-                          : ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const bool done = targetExists ? ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                                    nullptr, nullptr) != 0
+                                   : ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     if (done) break;
     const DWORD error = ::GetLastError();
     if ((error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) && attempt < SharingRetries) {
@@ -386,8 +384,7 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
     // ReplaceFileW tells apart a target it left untouched from one it
     // already moved away; only the second needs saying.
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-      Fail(CannotWrite, shownPath,
-           "the new content could not be moved into place; it is kept in \"" + name_ + "\"");
+      Fail(CannotWrite, shownPath, "the new content could not be moved into place; it is kept in \"" + name_ + "\"");
     }
     Fail(CannotWrite, shownPath, static_cast<TError>(error));
   }

@@ -198,11 +198,12 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     return hash;
   } catch (const EFileError& error) {
     if (highWater == 0) throw;
-    const std::string copyName = copy.Name();
-    const auto keptCopy = [&] {
-      if (!kept) return std::string();
+    // Where the previous content can still be found, when the file lost it.
+    const auto previousContent = [&] {
+      if (!kept) return std::string("could not be written back");
+      const std::string where = " is kept in \"" + copy.Name() + "\"";
       copy.Keep();
-      return " and is kept in \"" + copyName + "\"";
+      return where;
     };
     // A failed close has already given up the file.
     if (!file.IsOpen()) {
@@ -210,8 +211,8 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
         file = TFile::OpenToWrite(target, followLinks, shownPath);
       } catch (const EFileError&) {
         throw EFileError(std::string(error.what()) +
-                         "; the file could not be opened again to check it; its previous content" +
-                         (kept ? keptCopy() : std::string(" is lost")));
+                         "; the file could not be opened again to check it; its previous content " +
+                         (kept ? previousContent() : std::string("may be lost")));
       }
     }
     // Only the bytes that may have changed are written back, so a limit on
@@ -232,7 +233,8 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     if (Holds(file, source, shownPath)) {
       throw EFileError(std::string(error.what()) + "; the file nevertheless holds the new content in full");
     }
-    throw EFileError(std::string(error.what()) + "; the previous content could not be written back" + keptCopy());
+    throw EFileError(std::string(error.what()) + "; the previous content could not be written back" +
+                     (kept ? " and" + previousContent() : std::string()));
   }
 }
 
@@ -382,13 +384,14 @@ TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t
 }
 
 std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination, const TFileStamp* expected) {
+  const auto changed = [&] {
+    return EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
+  };
   try {
     const FileSource from(source);
     TWriteChecks checks;
     checks.beforeReplace = [&](std::uint64_t hash) {
-      if (expected != nullptr && (!expected->known || hash != expected->hash)) {
-        throw EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
-      }
+      if (expected != nullptr && (!expected->known || hash != expected->hash)) throw changed();
     };
     return Write(destination, from, Purpose::Backup, checks, &from.File()).hash;
   } catch (const EFileChanged&) {
@@ -396,9 +399,7 @@ std::uint64_t CopyFileReplacing(const std::string& source, const std::string& de
   } catch (const EFileError& error) {
     // A source rewritten during the copy fails the copy's read-back: that is
     // the change, not a fault of the disk.
-    if (expected != nullptr && !StillAsStamped(source, *expected)) {
-      throw EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
-    }
+    if (expected != nullptr && !StillAsStamped(source, *expected)) throw changed();
     throw EFileError("Cannot create the copy \"" + destination + "\": " + error.what());
   }
 }

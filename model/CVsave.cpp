@@ -76,7 +76,7 @@ void TPersonagem::SetEquipmentName(const TCharacterField& field, const std::stri
 }
 
 void TPersonagem::SetSpellCount(const TCharacterField& field, std::uint8_t value) {
-  Set(field, std::min(value, field.battle ? BattleMagicLimit() : MapMagicLimit()));
+  field.battle ? SetBattleMagic(value) : SetMapMagic(value);
 }
 
 std::uint8_t TPersonagem::BattleMagicLimit() const { return MagicLimits.at(Index).battle; }

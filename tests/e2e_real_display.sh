@@ -32,26 +32,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 15 s for a window whose name matches; prints the newest one's id.
-wait_window() {
-  local name=$1 id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until the number of visible windows with that name differs from $2.
-wait_count() {
-  local name=$1 before=$2
-  for _ in $(seq 1 150); do
-    [ "$(xdotool search --onlyvisible --name "$name" 2>/dev/null | wc -l)" != "$before" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$here/x11_helpers.sh"
 
 # Clicks at a point of the main window, in its own coordinates.
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.2; }

@@ -45,20 +45,12 @@ open(sys.argv[1], "wb").write(data)
 PY
 cp "$work/game.srm" "$work/original.srm"
 
-wait_window() {
-  local name=$1 id=""
-  for _ in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/x11_helpers.sh"
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
 
 wine "$editor" -platform windows "$(winepath -w "$work/game.srm")" >"$work/editor.log" 2>&1 &
 app=$!
-main=$(wait_window "^game.srm - $title\$") || fail "the window did not open the file named on the command line"
+main=$(wait_window "^game.srm - $title\$" 20) || fail "the window did not open the file named on the command line"
 xdotool windowfocus "$main"
 sleep 0.5
 # The title field of slot 1 (window coordinates), then a new title.

@@ -8,15 +8,18 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "SaveImages.h"
@@ -46,8 +49,42 @@ void ResetSignalsInChild() {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-// Runs body in a child process and returns its wait status.
-int InChild(const std::function<void()>& body) {
+// No child of these tests may keep the test waiting: one still running after
+// this long is taken for hung and killed (its status then says SIGKILL).
+constexpr auto ChildLimit = std::chrono::seconds(120);
+
+int WaitForChild(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid || done < 0) return status;
+    QTest::qSleep(10);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// What a child writes to fd until it closes its end, or `most` bytes, read
+// for no longer than the limit.
+QByteArray ReadFromChild(int fd, qsizetype most = std::numeric_limits<qsizetype>::max()) {
+  const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
+  QByteArray bytes;
+  while (bytes.size() < most && std::chrono::steady_clock::now() < deadline) {
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, 100) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = ::read(fd, buffer, static_cast<std::size_t>(std::min<qsizetype>(most - bytes.size(), 512)));
+    if (n <= 0) break;
+    bytes.append(buffer, n);
+  }
+  return bytes;
+}
+
+// Starts body in a child process whose inherited handlers are reset first
+// thing; the child ends with 0, or 3 when body throws.
+pid_t StartChild(const std::function<void()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ResetSignalsInChild();
@@ -58,10 +95,11 @@ int InChild(const std::function<void()>& body) {
     }
     ::_exit(0);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return status;
+  return pid;
 }
+
+// Runs body in a child process and returns its wait status.
+int InChild(const std::function<void()>& body) { return WaitForChild(StartChild(body)); }
 
 bool Chattr(const QString& flags, const QString& path) { return QProcess::execute("chattr", {flags, path}) == 0; }
 
@@ -71,9 +109,7 @@ bool Chattr(const QString& flags, const QString& path) { return QProcess::execut
 QString AsNobody(const std::function<void()>& body) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "pipe failed";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ResetSignalsInChild();
+  const pid_t pid = StartChild([&] {
     ::close(pipeFds[0]);
     std::string message;
     if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
@@ -87,16 +123,11 @@ QString AsNobody(const std::function<void()>& body) {
       }
     }
     [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], message.data(), message.size());
-    ::_exit(0);
-  }
+  });
   ::close(pipeFds[1]);
-  QByteArray message;
-  char buffer[512];
-  ssize_t n;
-  while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) message.append(buffer, n);
+  const QByteArray message = ReadFromChild(pipeFds[0]);
   ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const int status = WaitForChild(pid);
   if (!WIFEXITED(status)) return "child did not finish";
   return QString::fromLocal8Bit(message);
 }
@@ -1189,9 +1220,7 @@ class SavePathTest : public QObject {
     for (int round = 0; round < 20; ++round) {
       int ready[2];
       QCOMPARE(::pipe(ready), 0);
-      const pid_t pid = ::fork();
-      if (pid == 0) {
-        ResetSignalsInChild();
+      const pid_t pid = StartChild([&] {
         ::close(ready[0]);
         TCVsave save;
         save.Open(path.toStdString());
@@ -1201,17 +1230,17 @@ class SavePathTest : public QObject {
           for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0xFF;
           save.Save(path.toStdString());
         }
-      }
+      });
       // Signalled only once the child is running its own code.
       ::close(ready[1]);
-      char byte = 0;
-      QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+      const QByteArray readyByte = ReadFromChild(ready[0], 1);
       ::close(ready[0]);
+      if (readyByte != "r") ::kill(pid, SIGKILL);
+      QCOMPARE(readyByte, QByteArray("r"));
       QTest::qSleep(5 + static_cast<int>(random() % 60));
       ::kill(pid, signal);
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      QVERIFY(WIFSIGNALED(status));
+      const int status = WaitForChild(pid);
+      QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == signal);
       const TImage now = Read(path);
       QVERIFY2(now == first || now == second, qPrintable(QString("round %1: a torn file").arg(round)));
       const QStringList left = Leftovers();
@@ -1243,8 +1272,7 @@ class SavePathTest : public QObject {
     }
     // With 1 GiB of address space, reading the file whole would fail for
     // memory; the file test must come first and reject it.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const int status = InChild([&] {
       struct rlimit limit {
         std::uint64_t{1} << 30, std::uint64_t{1} << 30
       };
@@ -1258,9 +1286,7 @@ class SavePathTest : public QObject {
         ::_exit(2);
       }
       ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    });
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
   }
@@ -1278,8 +1304,7 @@ class SavePathTest : public QObject {
     }
     int pipeFds[2];
     QCOMPARE(::pipe(pipeFds), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const pid_t pid = StartChild([&] {
       struct rlimit limit {
         std::uint64_t{1} << 30, std::uint64_t{1} << 30
       };
@@ -1292,14 +1317,11 @@ class SavePathTest : public QObject {
         message = error.what();
       }
       [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], message.data(), message.size());
-      ::_exit(0);
-    }
+    });
     ::close(pipeFds[1]);
-    char buffer[512] = {};
-    const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer - 1);
+    const QString what = QString::fromLocal8Bit(ReadFromChild(pipeFds[0]));
     ::close(pipeFds[0]);
-    ::waitpid(pid, nullptr, 0);
-    const QString what = QString::fromLocal8Bit(buffer, static_cast<int>(std::max<ssize_t>(n, 0)));
+    WaitForChild(pid);
     QVERIFY2(what.contains(path) && what.contains("8589934592 bytes"), qPrintable(what));
   }
 };
