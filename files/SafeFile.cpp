@@ -371,6 +371,15 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
   return data;
 }
 
+TFileHead ReadFileHead(const std::string& path, std::size_t count) {
+  const TFile file = TFile::OpenToRead(path);
+  TFileHead head;
+  head.size = file.OpenedSize();
+  head.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, head.size)));
+  head.bytes.resize(file.ReadAt(head.bytes.data(), head.bytes.size(), 0, path));
+  return head;
+}
+
 bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix) {
   return HeadPasses(TFile::OpenToRead(path), minimumSize, prefix, path);
 }

@@ -98,6 +98,13 @@ bool StillAsStamped(const std::string& path, const TFileStamp& stamp);
 // file and the reason.
 std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix,
                                  TFileStamp* stamp = nullptr);
+// The first bytes of the regular file at path (at most count of them) and
+// its size: enough to tell what a file is without reading it whole.
+struct TFileHead {
+  std::uint64_t size = 0;
+  TBytes bytes;
+};
+TFileHead ReadFileHead(const std::string& path, std::size_t count);
 // Whether the file at path passes the same test, reading only its first bytes.
 bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix);
 // The content hash of the file at path, read in pieces.
@@ -119,7 +126,7 @@ struct TWriteChecks {
 };
 
 // Writes data to the file at path so that a failure never leaves a damaged
-// file (see SaveFile.cpp for the two ways) and returns the stamp of the file
+// file (see SafeFile.cpp for the two ways) and returns the stamp of the file
 // written. A file with no write permission at all is refused, also for root.
 // A symbolic link at path stays a link and the file it points to is written.
 // Termination requests (SIGTERM, SIGINT, SIGHUP, SIGQUIT) wait until the

@@ -207,20 +207,138 @@ bool TCVsave::CheckImage(const TImage& image) {
   return image.size() >= MinimumImageSize && std::equal(SaveSignature.begin(), SaveSignature.end(), image.begin());
 }
 
-bool TCVsave::Open(const std::string& path) {
+namespace {
+
+EInvalidFile Refused(const std::string& reason) { return EInvalidFile("Invalid file format.\n" + reason); }
+
+// Archives saves are often downloaded in, known by their first bytes.
+std::optional<std::string> ArchiveKind(std::span<const std::uint8_t> head) {
+  struct Kind {
+    std::string_view magic;
+    const char* name;
+  };
+  static constexpr Kind kinds[] = {
+      {{"PK\x03\x04", 4}, "a ZIP archive"},        {{"PK\x05\x06", 4}, "a ZIP archive"},
+      {{"7z\xBC\xAF\x27\x1C", 6}, "a 7z archive"}, {{"\x1F\x8B", 2}, "a gzip archive"},
+      {{"Rar!\x1A\x07", 6}, "a RAR archive"},
+  };
+  for (const Kind& kind : kinds) {
+    if (head.size() >= kind.magic.size() &&
+        std::equal(kind.magic.begin(), kind.magic.end(), head.begin(),
+                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
+      return kind.name;
+    }
+  }
+  return std::nullopt;
+}
+
+bool StartsWithSignature(std::span<const std::uint8_t> head) {
+  return head.size() >= SignatureBytes.size() && std::equal(SignatureBytes.begin(), SignatureBytes.end(), head.begin());
+}
+
+// Why data of this size, starting with head, is not a save. what: "The file"
+// or "The compressed save".
+std::string Reason(const std::string& what, std::span<const std::uint8_t> head, std::uint64_t size) {
+  const std::string length = what + " is " + std::to_string(size) + " bytes long";
+  const std::string minimum = std::to_string(MinimumImageSize);
+  if (size < MinimumImageSize && StartsWithSignature(head)) {
+    return length + ", shorter than the " + minimum + " bytes of a save: it may have been cut short";
+  }
+  if (size < MinimumImageSize) {
+    return length + " (a save is at least " + minimum +
+           " bytes) and does not start with the save signature: it may be another game's save or a save state";
+  }
+  return what + " does not start with the save signature: it may be another game's save or a save state";
+}
+
+struct TLoaded {
+  TImage image;
+  TSaveForm form = TSaveForm::Plain;
+  std::uint32_t chunkSize = CompressedSave::DefaultChunkSize;
   TFileStamp stamp;
-  std::optional<TImage> loaded = ReadFileIf(path, MinimumImageSize, SignatureBytes, &stamp);
-  if (!loaded) throw EInvalidFile("Invalid file format");
-  Image = std::move(*loaded);
+};
+
+const std::span<const std::uint8_t> CompressedMark(CompressedSave::Magic, CompressedSave::MagicSize);
+
+TLoaded LoadCompressed(const std::string& path, std::uint64_t size) {
+  if (size > CompressedSave::LargestFile) {
+    throw Refused("The file is a compressed save of " + std::to_string(size) + " bytes, larger than any save");
+  }
+  TLoaded loaded;
+  loaded.form = TSaveForm::Compressed;
+  std::optional<TBytes> file = ReadFileIf(path, 0, CompressedMark.first(6), &loaded.stamp);
+  if (!file) throw EFileError("Cannot read \"" + path + "\": the file changed while it was read");
+  CompressedSave::TDecoded decoded;
+  try {
+    decoded = CompressedSave::Decode(*file);
+  } catch (const CompressedSave::EDamaged& damage) {
+    throw Refused(std::string("The compressed save is damaged: ") + damage.what());
+  }
+  if (!TCVsave::CheckImage(decoded.data)) {
+    throw Refused(Reason("The save inside the compressed file", decoded.data, decoded.data.size()));
+  }
+  loaded.image = std::move(decoded.data);
+  loaded.chunkSize = decoded.chunkSize;
+  return loaded;
+}
+
+// The save at path in whichever form it is, or EInvalidFile with the reason.
+TLoaded Load(const std::string& path) {
+  TLoaded loaded;
+  if (std::optional<TImage> plain = ReadFileIf(path, MinimumImageSize, SignatureBytes, &loaded.stamp)) {
+    loaded.image = std::move(*plain);
+    return loaded;
+  }
+  const TFileHead head = ReadFileHead(path, SignatureBytes.size());
+  if (CompressedSave::LooksCompressed(head.bytes)) return LoadCompressed(path, head.size);
+  if (const auto archive = ArchiveKind(head.bytes)) {
+    throw Refused("The file is " + *archive + ": extract the save from it first");
+  }
+  throw Refused(Reason("The file", head.bytes, head.size));
+}
+
+// The file's bytes for an image in the given form; a compressed form is
+// decoded again before it counts, so a fault in the encoder never reaches
+// the disk.
+TBytes Encoded(const TImage& image, std::uint32_t chunkSize, const std::string& path) {
+  TBytes encoded = CompressedSave::Encode(image, chunkSize);
+  const CompressedSave::TDecoded check = CompressedSave::Decode(encoded);
+  if (check.data != image) {
+    throw EFileError("Cannot write \"" + path + "\": the compressed data does not decode to the save");
+  }
+  return encoded;
+}
+
+}  // namespace
+
+bool TCVsave::Open(const std::string& path) {
+  TLoaded loaded = Load(path);
+  Image = std::move(loaded.image);
   FileName = path;
-  Stamp = stamp;
+  Stamp = loaded.stamp;
+  Form = loaded.form;
+  ChunkSize = loaded.chunkSize;
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].ReadFrom(Image);
   return true;
+}
+
+bool TCVsave::FileHoldsSave(const std::string& path) {
+  if (FilePasses(path, MinimumImageSize, SignatureBytes)) return true;
+  if (!CompressedSave::LooksCompressed(ReadFileHead(path, CompressedSave::MagicSize).bytes)) return false;
+  try {
+    Load(path);
+    return true;
+  } catch (const EInvalidFile&) {
+    return false;
+  }
 }
 
 void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
   if (!CheckImage()) throw std::logic_error("There is no open save file to write");
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].WriteTo(Image);
+  const TSaveForm form = options.form.value_or(Form);
+  const TBytes encoded = form == TSaveForm::Compressed ? Encoded(Image, ChunkSize, path) : TBytes();
+  const std::span<const std::uint8_t> bytes = form == TSaveForm::Compressed ? std::span(encoded) : std::span(Image);
   const auto stillAgreed = [&] {
     if (options.agreed && !StillAsStamped(path, *options.agreed)) {
       throw EFileChanged("Another program changed the file \"" + path + "\" while it was being saved");
@@ -232,8 +350,9 @@ void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
     if (options.backup) CopyFileReplacing(path, BackupNameOf(path), options.agreed ? &*options.agreed : nullptr);
   };
   checks.beforeReplace = [&](std::uint64_t) { stillAgreed(); };
-  Stamp = WriteFileSafely(path, Image, checks);
+  Stamp = WriteFileSafely(path, bytes, checks);
   FileName = path;
+  Form = form;
 }
 
 bool TCVsave::IsOwnFile(const std::string& path) const {
@@ -254,7 +373,7 @@ TDiskState TCVsave::DiskState(const std::string& path, const TFileStamp& base, T
     if (now != nullptr) *now = TFileStamp{};
     return TDiskState::Missing;
   }
-  if (!FilePasses(FileName, MinimumImageSize, SignatureBytes)) return TDiskState::NotASave;
+  if (!FileHoldsSave(FileName)) return TDiskState::NotASave;
   if (now != nullptr) *now = StampOf(FileName, true);
   return TDiskState::Changed;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/SafeFile.h"
+#include "model/CompressedSave.h"
 #include "model/ItemCatalogue.h"
 #include "model/TitleCode.h"
 
@@ -210,6 +211,10 @@ enum class TDiskState {
   NotASave,   // replaced by something that fails the file test
 };
 
+// The form a save file is kept in: the memory image as it is, or the
+// compressed container emulator front ends write (CompressedSave.h).
+enum class TSaveForm { Plain, Compressed };
+
 // How a save is written.
 struct TSaveOptions {
   // Keep the file's previous content in BackupNameOf(path) first, as a new
@@ -222,17 +227,24 @@ struct TSaveOptions {
   // the write begins or right before the new content replaces it. Unset for
   // a file that is not the document's own (a Save As the user confirmed).
   std::optional<TFileStamp> agreed;
+  // The form to write; unset: the form the document's file is in.
+  std::optional<TSaveForm> form;
 };
 
 class TCVsave {
  public:
-  // Loads and decodes a file. A file that cannot be read or fails the file test
-  // leaves the document exactly as it was: slots, image, FileName and Stamp.
-  // The test looks at the size and the signature before the rest is read.
+  // Loads and decodes a file, plain or compressed. A file that cannot be read
+  // or fails the file test leaves the document exactly as it was: slots,
+  // image, FileName, Form and Stamp. A plain file's size and signature are
+  // tested before the rest is read. A refused file raises EInvalidFile whose
+  // first line is "Invalid file format." and whose second says why.
   bool Open(const std::string& path);
-  // Encodes the slots into the image and writes the file safely; FileName
-  // takes the path only when the write succeeded.
+  // Encodes the slots into the image and writes the file safely, in the
+  // form the options ask for (by default the file's own); FileName and Form
+  // take the path and form only when the write succeeded.
   void Save(const std::string& path, const TSaveOptions& options = {});
+  // Whether the file at path holds a save, in either form.
+  static bool FileHoldsSave(const std::string& path);
   static std::string BackupNameOf(const std::string& path) { return path + ".bak"; }
   // Whether the backup's name fits beside path (names are limited in length).
   static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, ".bak"); }
@@ -252,5 +264,7 @@ class TCVsave {
   TImage Image;
   std::string FileName;
   TSlots Partidas;
-  TFileStamp Stamp;  // the file as last read or written
+  TFileStamp Stamp;                                            // the file as last read or written
+  TSaveForm Form = TSaveForm::Plain;                           // the form FileName is in
+  std::uint32_t ChunkSize = CompressedSave::DefaultChunkSize;  // its chunk size, when compressed
 };

@@ -372,9 +372,9 @@ class DocumentTest : public QObject {
     QTest::newRow("folder") << "afolder"
                             << "Is a directory";
     QTest::newRow("too short") << "short.srm"
-                               << "Invalid file format";
+                               << "Invalid file format.\nThe file is 16383 bytes long";
     QTest::newRow("wrong signature") << "wrong.srm"
-                                     << "Invalid file format";
+                                     << "Invalid file format.\nThe file does not start with the save signature";
   }
 
   void failedOpenLeavesTheDocument() {
@@ -399,15 +399,60 @@ class DocumentTest : public QObject {
     } catch (const std::exception& error) {
       const QString what = QString::fromLocal8Bit(error.what());
       QVERIFY2(what.contains(message), qPrintable(what));
-      if (message != "Invalid file format")
+      if (!message.startsWith("Invalid file format"))
         QVERIFY2(what.contains(Path(name)), qPrintable(what));
       else
-        QCOMPARE(what, message);
+        QVERIFY2(what.startsWith(message), qPrintable(what));
     }
     QCOMPARE(QString::fromStdString(save.FileName), Path("good.srm"));
     QCOMPARE(save.Image, good);
     QCOMPARE(int(save.Partidas[2].Galdors), 1234);
     QCOMPARE(QString::fromStdString(save.Partidas[1].Title), QString("HERO"));
+  }
+
+  // A refused file says why after the words every refusal starts with.
+  void refusalSaysWhy_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("reason");
+    const QByteArray signature(Signature.data(), int(Signature.size()));
+    QTest::newRow("trimmed save") << signature << 12000
+                                  << "The file is 12000 bytes long, shorter than the 16384 bytes of a save: it may "
+                                     "have been cut short";
+    QTest::newRow("empty file") << QByteArray() << 0
+                                << "The file is 0 bytes long (a save is at least 16384 bytes) and does not start "
+                                   "with the save signature: it may be another game's save or a save state";
+    QTest::newRow("another game's save") << QByteArray("ZELDA") << 32768
+                                         << "The file does not start with the save signature: it may be another "
+                                            "game's save or a save state";
+    QTest::newRow("ZIP archive") << QByteArray("PK\x03\x04", 4) << 900
+                                 << "The file is a ZIP archive: extract the save from it first";
+    QTest::newRow("empty ZIP archive") << QByteArray("PK\x05\x06", 4) << 22
+                                       << "The file is a ZIP archive: extract the save from it first";
+    QTest::newRow("7z archive") << QByteArray("7z\xBC\xAF\x27\x1C", 6) << 20000
+                                << "The file is a 7z archive: extract the save from it first";
+    QTest::newRow("gzip archive") << QByteArray("\x1F\x8B\x08", 3) << 400
+                                  << "The file is a gzip archive: extract the save from it first";
+    QTest::newRow("RAR archive") << QByteArray("Rar!\x1A\x07\x01", 7) << 20000
+                                 << "The file is a RAR archive: extract the save from it first";
+    QTest::newRow("compressed, damaged") << QByteArray("#RZIPv\x01#", 8) << 19
+                                         << "The compressed save is damaged: its header is cut short (19 of 20 bytes)";
+  }
+  void refusalSaysWhy() {
+    QFETCH(QByteArray, head);
+    QFETCH(int, size);
+    QFETCH(QString, reason);
+    TImage file(static_cast<std::size_t>(size), 0);
+    std::copy(head.begin(), head.begin() + std::min<qsizetype>(head.size(), size), file.begin());
+    Write(Path("refused.bin"), file);
+    TCVsave save;
+    try {
+      save.Open(Path("refused.bin").toStdString());
+      QFAIL("the file was opened");
+    } catch (const EInvalidFile& error) {
+      QCOMPARE(QString::fromStdString(error.what()), "Invalid file format.\n" + reason);
+    }
+    QVERIFY(save.FileName.empty());
   }
 
   void unreadableFileNamesTheReason() {

@@ -1,0 +1,148 @@
+#include "model/CompressedSave.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace CompressedSave {
+
+namespace {
+
+constexpr int Level = 6;
+
+std::uint64_t ReadLittle(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) value |= std::uint64_t{bytes[at + i]} << (8 * i);
+  return value;
+}
+
+void AppendLittle(TBytes& out, std::uint64_t value, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+[[noreturn]] void Damaged(const std::string& why) { throw EDamaged(why); }
+
+std::string ChunkName(std::size_t index) { return "chunk " + std::to_string(index + 1); }
+
+// Inflates one chunk's zlib stream into exactly `into` (its expected size):
+// the stream must end there, use every byte it was given, and hold no more.
+void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> into, std::size_t index) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
+  struct End {
+    z_stream* z;
+    ~End() { inflateEnd(z); }
+  } end{&z};
+  z.next_in = const_cast<Bytef*>(stream.data());  // zlib's interface is not const, it only reads
+  z.avail_in = static_cast<uInt>(stream.size());
+  z.next_out = into.data();
+  z.avail_out = static_cast<uInt>(into.size());
+  int result = inflate(&z, Z_FINISH);
+  if (result == Z_STREAM_END) {
+    if (z.avail_out != 0) {
+      Damaged(ChunkName(index) + " holds " + std::to_string(into.size() - z.avail_out) + " bytes where " +
+              std::to_string(into.size()) + " were expected");
+    }
+    if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+    return;
+  }
+  if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_STREAM_ERROR) {
+    Damaged(ChunkName(index) + " is not valid zlib data (" + (z.msg != nullptr ? z.msg : "unknown error") + ")");
+  }
+  if (result == Z_MEM_ERROR) throw std::bad_alloc();
+  // Z_BUF_ERROR: the output is full while the stream goes on, or the input
+  // ran out before the stream ended.
+  if (z.avail_out == 0 && z.avail_in != 0) {
+    std::uint8_t probe = 0;
+    z.next_out = &probe;
+    z.avail_out = 1;
+    result = inflate(&z, Z_FINISH);
+    if (result != Z_STREAM_END || z.avail_out == 0) {
+      Damaged(ChunkName(index) + " holds more than the " + std::to_string(into.size()) + " bytes expected");
+    }
+    if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+    return;
+  }
+  Damaged(ChunkName(index) + " ends in the middle of its zlib data");
+}
+
+}  // namespace
+
+bool LooksCompressed(std::span<const std::uint8_t> head) {
+  if (head.size() < MagicSize) return false;
+  for (std::size_t i = 0; i < MagicSize; ++i) {
+    if (i != 6 && head[i] != Magic[i]) return false;
+  }
+  return true;
+}
+
+TDecoded Decode(std::span<const std::uint8_t> file) {
+  if (file.size() < HeaderSize) {
+    Damaged("its header is cut short (" + std::to_string(file.size()) + " of " + std::to_string(HeaderSize) +
+            " bytes)");
+  }
+  if (!LooksCompressed(file)) Damaged("it does not start with the mark of the compressed form");
+  if (file[6] != Magic[6]) Damaged("its version " + std::to_string(file[6]) + " is not known (only 1 is)");
+  const std::uint64_t chunkSize = ReadLittle(file, 8, 4);
+  const std::uint64_t total = ReadLittle(file, 12, 8);
+  if (chunkSize == 0) Damaged("its chunk size is 0");
+  if (chunkSize > LargestChunk) Damaged("its chunk size of " + std::to_string(chunkSize) + " bytes is too large");
+  const std::uint64_t bodySize = file.size() - HeaderSize;
+  if (total > LargestData || total > bodySize * LargestRatio) {
+    Damaged("it declares " + std::to_string(total) + " bytes of data, more than its " + std::to_string(file.size()) +
+            " bytes can hold");
+  }
+
+  TDecoded decoded;
+  decoded.chunkSize = static_cast<std::uint32_t>(chunkSize);
+  decoded.data.resize(static_cast<std::size_t>(total));
+  std::size_t at = HeaderSize;
+  std::size_t done = 0;
+  for (std::size_t index = 0; done < total; ++index) {
+    if (file.size() - at < 4) {
+      Damaged(ChunkName(index) + " is missing (" + std::to_string(done) + " of " + std::to_string(total) +
+              " bytes read)");
+    }
+    const std::uint64_t size = ReadLittle(file, at, 4);
+    at += 4;
+    if (size == 0) Damaged(ChunkName(index) + " is empty");
+    if (size > file.size() - at) {
+      Damaged(ChunkName(index) + " is cut short (" + std::to_string(file.size() - at) + " of " + std::to_string(size) +
+              " bytes)");
+    }
+    const std::size_t expected = static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, total - done));
+    InflateChunk(file.subspan(at, static_cast<std::size_t>(size)), std::span(decoded.data).subspan(done, expected),
+                 index);
+    at += static_cast<std::size_t>(size);
+    done += expected;
+  }
+  if (at != file.size()) {
+    Damaged(std::to_string(file.size() - at) + " bytes follow the last chunk, beyond the " + std::to_string(total) +
+            " bytes declared");
+  }
+  return decoded;
+}
+
+TBytes Encode(std::span<const std::uint8_t> data, std::uint32_t chunkSize) {
+  if (chunkSize == 0 || chunkSize > LargestChunk) throw std::invalid_argument("chunk size out of range");
+  TBytes out;
+  out.insert(out.end(), std::begin(Magic), std::end(Magic));
+  AppendLittle(out, chunkSize, 4);
+  AppendLittle(out, data.size(), 8);
+  TBytes buffer(compressBound(chunkSize));
+  for (std::size_t done = 0; done < data.size();) {
+    const std::size_t piece = std::min<std::size_t>(chunkSize, data.size() - done);
+    uLongf size = static_cast<uLongf>(buffer.size());
+    const int result = compress2(buffer.data(), &size, data.data() + done, static_cast<uLong>(piece), Level);
+    if (result == Z_MEM_ERROR) throw std::bad_alloc();
+    if (result != Z_OK) throw std::logic_error("zlib could not compress a chunk");
+    AppendLittle(out, size, 4);
+    out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+    done += piece;
+  }
+  return out;
+}
+
+}  // namespace CompressedSave
