@@ -233,14 +233,16 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("Vela's battle magic, 3") << "tbVEMagBat" << 2 << 3 << "Battle magic" << "MEND - ARC - VEIL";
-    QTest::newRow("Vela's battle magic, 0") << "tbVEMagBat" << 2 << 0 << "Battle magic" << "Nothing";
+    QTest::newRow("Vela's battle magic, 3") << "tbVEMagBat" << 2 << 3 << "Battle magic"
+                                            << "MEND - ARC - VEIL";
+    QTest::newRow("Vela's battle magic, 0") << "tbVEMagBat" << 2 << 0 << "Battle magic"
+                                            << "Nothing";
     QTest::newRow("Zolt's map magic, 5") << "tbZOMagMap" << 5 << 5 << "Map magic"
-                                          << "CURE - WARP - TREM - SAFE - HOME";
+                                         << "CURE - WARP - TREM - SAFE - HOME";
     QTest::newRow("active characters, 1") << "tbrPerPresente" << 0 << 1 << "Active characters"
-                                           << "2 characters: VELA, KIRI";
+                                          << "2 characters: VELA, KIRI";
     QTest::newRow("active characters, 0") << "tbrPerPresente" << 0 << 0 << "Active characters"
-                                           << "1 character: VELA";
+                                          << "1 character: VELA";
   }
 
   void slidersSpeakTheirMeaning() {

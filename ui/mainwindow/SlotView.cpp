@@ -152,7 +152,7 @@ void TfrmPri::FillEquipmentLists() {
       for (QComboBox* list : lists(f)) list->addItem(CatalogueName(name));
     }
     for (QComboBox* list : lists(f)) {
-      list->model()->sort(0, Qt::AscendingOrder);  // the blank entry sorts first
+      list->model()->sort(0, Qt::AscendingOrder);                               // the blank entry sorts first
       list->setItemData(0, QStringLiteral("No item"), Qt::AccessibleTextRole);  // shown blank, spoken
       list->setCurrentIndex(-1);
     }
