@@ -81,9 +81,11 @@ class DesktopTest : public QObject {
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
                                     << "Unknown option 'frobnicate'";
     QTest::newRow("unknown short option, not -h in disguise")
-        << QStringList{"-dash.srm"} << true << 2 << "" << "Unknown option 'dash.srm'.\nUsage: cvsaveeditor [options] [--] [FILE]";
-    QTest::newRow("Qt's options are left to Qt") << QStringList{"-style", "Fusion", "-reverse", "game.srm"} << false << 0
-                                                 << "game.srm" << "";
+        << QStringList{"-dash.srm"} << true << 2 << ""
+        << "Unknown option 'dash.srm'.\nUsage: cvsaveeditor [options] [--] [FILE]";
+    QTest::newRow("Qt's options are left to Qt")
+        << QStringList{"-style", "Fusion", "-reverse", "game.srm"} << false << 0 << "game.srm"
+        << "";
     QTest::newRow("Qt's option with =") << QStringList{"-platform=offscreen", "game.srm"} << false << 0 << "game.srm"
                                         << "";
   }
@@ -132,7 +134,8 @@ class DesktopTest : public QObject {
     QVERIFY(editor.waitForFinished(20000));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), code);
-    const QString out = QString::fromLocal8Bit(code == 0 ? editor.readAllStandardOutput() : editor.readAllStandardError());
+    const QString out =
+        QString::fromLocal8Bit(code == 0 ? editor.readAllStandardOutput() : editor.readAllStandardError());
     QVERIFY2(out.contains(printed), qPrintable(out));
   }
 
@@ -346,7 +349,9 @@ class DesktopTest : public QObject {
     Write(f.Path("bad.srm"), TImage(100, 1));
     const auto data = Urls({QUrl::fromLocalFile(f.Path("bad.srm"))});
     DragAndDrop(f.window.get(), data.get());
-    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file is 100 bytes long (a save is at least 16384 "
+                                     "bytes) and does not start with the save signature: it may be another "
+                                     "game's save or a save state."});
     QVERIFY(!f.window->IsOpened());
   }
 };

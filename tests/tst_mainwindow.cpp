@@ -497,7 +497,8 @@ class MainWindowTest : public QObject {
     bad[0] = 'c';
     Write(f.Path("bad.srm"), bad);
     f.OpenPath(f.Path("bad.srm"));
-    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file does not start with the save signature: it may be "
+                                     "another game's save or a save state."});
     QCOMPARE(f.window->IsOpened(), fileOpen);
     QCOMPARE(f.Action("acSalvar")->isEnabled(), fileOpen);
     QCOMPARE(f.Edit("edTitulo")->isEnabled(), fileOpen);
@@ -581,7 +582,7 @@ class MainWindowTest : public QObject {
       file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size()));
     }
     const std::int64_t ns = f.Document().Stamp.modifiedNs;
-    const struct timespec stamped[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    const struct timespec stamped[2] = {{0, UTIME_OMIT}, { ns / 1000000000, ns % 1000000000 }};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), stamped, 0), 0);
     Platform::Script::Answer(Answer::No);
     f.Action("acSalvar")->trigger();
@@ -755,7 +756,8 @@ class MainWindowTest : public QObject {
     Write(path, other);
     Platform::Script::Answer(Answer::Yes);
     f.Action("acReverter")->trigger();
-    QCOMPARE(f.Errors(), QStringList{"Invalid file format."});
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file does not start with the save signature: it may be "
+                                     "another game's save or a save state."});
     f.Save(Answer::No);
     QCOMPARE(f.Errors().size(), 2);
     const QString refusal = f.Errors().last();

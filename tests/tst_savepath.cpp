@@ -669,13 +669,13 @@ class SavePathTest : public QObject {
     faults.action = [&](FileFaults::Call call, const QString&) {
       if (call == FileFaults::Call::Fsync && ++flushes == changeAtFlush) Write(path, theirs);
     };
-    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{backup, save.Stamp}));
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{backup, save.Stamp, {}}));
     QCOMPARE(Read(path), theirs);
     QCOMPARE(Read(bak), when == "during" && backup ? image : older);
     QVERIFY(Leftovers().isEmpty());
     // Agreed to the new version, the save goes through.
     const TFileStamp agreed = StampOf(path.toStdString(), true);
-    save.Save(path.toStdString(), TSaveOptions{backup, agreed});
+    save.Save(path.toStdString(), TSaveOptions{backup, agreed, {}});
     QCOMPARE(MoneyIn(Read(path), 1), save.Partidas[1].Galdors);
     if (backup) QCOMPARE(Read(bak), theirs);
   }
@@ -692,10 +692,10 @@ class SavePathTest : public QObject {
     QCOMPARE(save.DiskState(path.toStdString(), save.Stamp, &now), TDiskState::Missing);
     QVERIFY(!now.known);
     Write(path, Plausible(36));
-    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, now}));
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, now, {}}));
     QCOMPARE(Read(path), Plausible(36));
     QFile::remove(path);
-    save.Save(path.toStdString(), TSaveOptions{false, now});
+    save.Save(path.toStdString(), TSaveOptions{false, now, {}});
     QVERIFY(save.CheckImage() && Read(path) == save.Image);
   }
 
@@ -791,7 +791,7 @@ class SavePathTest : public QObject {
     if (refusal.startsWith('+') && !Chattr(refusal, path)) QSKIP("chattr is not available on this file system");
     QString what;
     try {
-      save.Save(target.toStdString(), TSaveOptions{true, std::nullopt});
+      save.Save(target.toStdString(), TSaveOptions{true, std::nullopt, {}});
     } catch (const EFileError& error) {
       what = QString::fromLocal8Bit(error.what());
     }
@@ -1169,13 +1169,13 @@ class SavePathTest : public QObject {
       file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size()));
     }
     QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Changed);
-    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp}));
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp, {}}));
     QCOMPARE(Read(path), theirs);
 
     // And the save path works there: with a backup, by rename, nothing left.
     const TFileStamp agreed = StampOf(path.toStdString(), true);
     save.Partidas[2].Galdors = 6543;
-    save.Save(path.toStdString(), TSaveOptions{true, agreed});
+    save.Save(path.toStdString(), TSaveOptions{true, agreed, {}});
     QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(6543));
     QCOMPARE(Read(path + ".bak"), theirs);
     QVERIFY(Leftovers(mountPoint).isEmpty());

@@ -78,7 +78,8 @@ class SavePathWindowsTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   QString Path(const QString& name) const { return dir_->filePath(name); }
   QStringList Leftovers(const QString& folder = QString()) const {
-    return QDir(folder.isEmpty() ? dir_->path() : folder).entryList({"*.tmp"}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder.isEmpty() ? dir_->path() : folder)
+        .entryList({"*.tmp"}, QDir::Files | QDir::Hidden | QDir::System);
   }
 
  private slots:
@@ -88,7 +89,8 @@ class SavePathWindowsTest : public QObject {
   void savesAndReplaces_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("an existing file") << "game.srm";
-    QTest::newRow("a name outside the ANSI code page") << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm");
+    QTest::newRow("a name outside the ANSI code page")
+        << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm");
     QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm";
   }
 
@@ -103,7 +105,7 @@ class SavePathWindowsTest : public QObject {
     TCVsave save;
     save.Open(path.toStdString());
     save.Partidas[2].Galdors = 2222;
-    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp});
+    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
     QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(2222));
     QCOMPARE(Read(path + ".bak"), image);
     QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Unchanged);
@@ -161,7 +163,7 @@ class SavePathWindowsTest : public QObject {
     save.Partidas[1].Galdors ^= 1;
     QString what;
     try {
-      save.Save(path.toStdString(), TSaveOptions{true, save.Stamp});
+      save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
     } catch (const EFileError& error) {
       what = QString::fromUtf8(error.what());
     }
@@ -225,11 +227,12 @@ class SavePathWindowsTest : public QObject {
     TImage theirs = image;
     theirs[Money(4)] ^= 0x40;
     Write(path, theirs);
-    handle = ::CreateFileW(Wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    handle =
+        ::CreateFileW(Wide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     QVERIFY(::SetFileTime(handle, nullptr, nullptr, &written));
     ::CloseHandle(handle);
     QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Changed);
-    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp}));
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{false, save.Stamp, {}}));
     QCOMPARE(Read(path), theirs);
   }
 

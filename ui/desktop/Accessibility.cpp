@@ -71,9 +71,7 @@ class TComboBox : public QAccessibleWidget {
     const QVariant spoken = combo->itemData(combo->currentIndex(), Qt::AccessibleTextRole);
     return spoken.isValid() ? spoken.toString() : combo->currentText();
   }
-  QStringList actionNames() const override {
-    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
-  }
+  QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
   void doAction(const QString& action) override {
     if (action == showMenuAction() || action == pressAction()) {
       Combo()->showPopup();
@@ -188,10 +186,15 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("QTabBar") && !static_cast<QTabBar*>(object)->accessibleName().isEmpty()) {
     return new TTabStrip(static_cast<QTabBar*>(object));
   }
+  // A notice inside the window is an alert: screen readers speak it when it shows.
+  if (className == QLatin1String("TNoticeBar")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  }
   if (auto* dialog = qobject_cast<QDialog*>(object); dialog && className == dialog->metaObject()->className()) {
     // Only our own dialogs and QDialog itself; Qt's message and file dialogs
     // keep their own interfaces.
-    if (className.startsWith(QLatin1String("Tfrm")) || className == QLatin1String("QDialog")) return new TDialog(dialog);
+    if (className.startsWith(QLatin1String("Tfrm")) || className == QLatin1String("QDialog"))
+      return new TDialog(dialog);
   }
   return nullptr;
 }

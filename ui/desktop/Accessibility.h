@@ -2,7 +2,8 @@
 // What assistive tools (screen readers) are told beyond Qt's defaults:
 // sliders whose value means something other than its number speak that
 // meaning, drop-down lists are named by their label, tab strips carry names
-// of their own, and dialogs say that they are modal.
+// of their own, dialogs say that they are modal, and a notice inside the
+// window (TNoticeBar) is an alert, spoken when it shows.
 
 class QAbstractSlider;
 class QString;

@@ -17,6 +17,7 @@ struct ScriptState {
   bool active = false;
   QQueue<Answer> answers;
   QQueue<QString> fileNames;
+  int saveFilter = 0;
   QList<Shown> boxes;
   QList<QUrl> urls;
   QString lastPreset;
@@ -77,10 +78,17 @@ QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& pre
   return QFileDialog::getOpenFileName(owner, QString(), preset, filter);
 }
 
-QString ChooseSaveFile(QWidget* owner, const QString& preset) {
-  if (State().active) return ScriptedFileName(preset);
+QString ChooseSaveFile(QWidget* owner, const QString& preset, const QStringList& filters, int* chosenFilter) {
+  if (State().active) {
+    State().lastFilter = filters.join(";;");
+    if (chosenFilter != nullptr) *chosenFilter = std::exchange(State().saveFilter, 0);
+    return ScriptedFileName(preset);
+  }
   // The dialog itself asks before it replaces an existing file.
-  return QFileDialog::getSaveFileName(owner, QString(), preset);
+  QString selected = filters.value(0);
+  const QString path = QFileDialog::getSaveFileName(owner, QString(), preset, filters.join(";;"), &selected);
+  if (chosenFilter != nullptr) *chosenFilter = std::max<int>(0, static_cast<int>(filters.indexOf(selected)));
+  return path;
 }
 
 void OpenUrl(const QUrl& url) {
@@ -118,6 +126,7 @@ void Script::Stop() { State() = ScriptState{}; }
 bool Script::Active() { return State().active; }
 void Script::Answer(Platform::Answer answer) { State().answers.enqueue(answer); }
 void Script::FileName(const QString& path) { State().fileNames.enqueue(path); }
+void Script::SaveFilter(int index) { State().saveFilter = index; }
 void Script::WhileNextBoxIsOpen(std::function<void()> action) { State().whileOpen = std::move(action); }
 QList<Shown>& Script::Boxes() { return State().boxes; }
 QList<QUrl>& Script::OpenedUrls() { return State().urls; }

@@ -35,7 +35,10 @@ void ShowError(QWidget* owner, const QString& message);
 
 // Returns the chosen path, or an empty string when the user cancelled.
 QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& preset);
-QString ChooseSaveFile(QWidget* owner, const QString& preset);
+// filters: the file types offered, the first selected; chosenFilter receives
+// the index of the one the user left selected.
+QString ChooseSaveFile(QWidget* owner, const QString& preset, const QStringList& filters = {},
+                       int* chosenFilter = nullptr);
 
 // Hands a URL (mailto:) to the desktop; no shell, no command line.
 void OpenUrl(const QUrl& url);
@@ -97,13 +100,16 @@ class Script {
   static bool Active();
   static void Answer(Platform::Answer answer);
   static void FileName(const QString& path);
+  // The file type the next save dialog returns as chosen (by default the
+  // first it offers).
+  static void SaveFilter(int index);
   // Runs action once, while the next box is shown (before it is answered):
   // what another program does while a question is open.
   static void WhileNextBoxIsOpen(std::function<void()> action);
   static QList<Shown>& Boxes();
   static QList<QUrl>& OpenedUrls();
   static QString LastPreset();
-  static QString LastFilter();
+  static QString LastFilter();  // the open dialog's filter, or the save dialog's types joined by ";;"
   // How many busy-cursor spans have been entered.
   static int BusySpans();
 };

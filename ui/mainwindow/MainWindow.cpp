@@ -4,6 +4,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +18,15 @@
 #include <QTimer>
 
 #include "ui/art/Artwork.h"
-#include "ui/desktop/Fonts.h"
 #include "ui/desktop/Accessibility.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
+#include "ui/mainwindow/DiskWatch.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
 #include "ui/rules/TypedText.h"
 #include "ui/widgets/FocusMark.h"
+#include "ui/widgets/NoticeBar.h"
 #include "ui_CharacterPage.h"
 #include "ui_MainWindow.h"
 
@@ -78,6 +81,11 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   // given it, as the form's part. Message boxes and file dialogs keep the
   // desktop's font.
   for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font());
+
+  notice_ = new TNoticeBar(ui->centralwidget);
+  notice_->installEventFilter(this);  // the window grows and shrinks with it
+  diskWatch_ = new TDiskWatch(this);
+  connect(diskWatch_, &TDiskWatch::Touched, this, Guard(this, [this] { CheckDisk(); }));
 
   CreateCommands();
   ConnectSlotView();
@@ -355,7 +363,9 @@ void TfrmPri::acShowTollBarExecute() {
 void TfrmPri::CoolBarPriResize() {
   const int menuHeight = menuBar()->sizeHint().height();
   const int toolHeight = ui->ToolBarPri->isVisibleTo(this) ? ui->ToolBarPri->sizeHint().height() : 0;
-  setFixedSize(WindowWidth, menuHeight + toolHeight + TabControlGap + TabControlHeight);
+  const int noticeHeight = notice_->isVisibleTo(this) ? notice_->HeightFor(WindowWidth) : 0;
+  notice_->setGeometry(0, TabControlGap + TabControlHeight, WindowWidth, noticeHeight);
+  setFixedSize(WindowWidth, menuHeight + toolHeight + TabControlGap + TabControlHeight + noticeHeight);
 }
 
 // ---- File commands --------------------------------------------------------
@@ -363,8 +373,8 @@ void TfrmPri::CoolBarPriResize() {
 void TfrmPri::acAbrirExecute() {
   // Saves are recognised by content, whatever their name: a save named .bin
   // or without an extension can be chosen under "All files".
-  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)",
-                                                lastOpenChosen_);
+  const QString path =
+      Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)", lastOpenChosen_);
   if (path.isEmpty()) return;
   OpenFileAsChosen(path);
 }
@@ -433,6 +443,7 @@ void TfrmPri::OpenFile(const std::string& path) {
   FOpened = true;
   EnableEditing(true);
   ShowFileInTitle();
+  FileSettled();
 }
 
 // The next or previous page, round the end as a tab widget's own keys go.
@@ -441,9 +452,61 @@ void TfrmPri::ChangePage(int step) {
   pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
 }
 
-// The open file's name comes first, as desktop windows name their document.
+// The open file's name comes first, as desktop windows name their document,
+// with the form it is kept in when that is not the plain one.
 void TfrmPri::ShowFileInTitle() {
-  setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + " - " + Identity::AppTitle);
+  const QString form = FSave->Form == TSaveForm::Compressed ? " (compressed)" : "";
+  setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + form + " - " + Identity::AppTitle);
+}
+
+void TfrmPri::FileSettled() {
+  noticed_.reset();
+  notice_->hide();
+  diskWatch_->Watch(ShownPath(FSave->FileName));
+}
+
+void TfrmPri::changeEvent(QEvent* event) {
+  // Coming back from the emulator is when a player needs to know.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    Platform::RunGuarded(this, [this] { CheckDisk(); });
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmPri::CheckDisk() {
+  if (!FOpened) return;
+  TDiskState state;
+  TFileStamp seen;
+  try {
+    state = FSave->DiskState(FSave->FileName);
+    if (state == TDiskState::Changed || state == TDiskState::NotASave) seen = StampOf(FSave->FileName, true);
+  } catch (const EFileError&) {
+    return;  // unreadable for the moment: the next change or Save tells
+  }
+  if (state == TDiskState::Unchanged) return;
+  const std::uint64_t content = seen.known ? seen.hash : 0;
+  if (noticed_ == content) return;
+  noticed_ = content;
+
+  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
+  const QDateTime when =
+      seen.known ? QDateTime::fromMSecsSinceEpoch(seen.modifiedNs / 1'000'000) : QDateTime::currentDateTime();
+  const QString at = when.toString("HH:mm:ss");
+  const QString kept = "The edits in this window are kept: ";
+  switch (state) {
+    case TDiskState::Changed:
+      notice_->Show("Another program changed \"" + name + "\" at " + at + ". " + kept +
+                    "Save writes them over that version, Revert loads it.");
+      break;
+    case TDiskState::NotASave:
+      notice_->Show("Another program changed \"" + name + "\" at " + at + ", and it no longer holds a save. " + kept +
+                    "Save As writes them to another file.");
+      break;
+    case TDiskState::Missing:
+      notice_->Show("\"" + name + "\" was removed by another program (noticed at " + at + "). " + kept +
+                    "Save writes the file again.");
+      break;
+    case TDiskState::Unchanged: break;
+  }
 }
 
 void TfrmPri::acReverterExecute() {
@@ -456,6 +519,8 @@ void TfrmPri::acReverterExecute() {
     FSave->Open(FSave->FileName);
   }
   ShowSlot();
+  ShowFileInTitle();
+  FileSettled();
 }
 
 bool TfrmPri::MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed) {
@@ -514,12 +579,16 @@ std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::op
 // Writes the document to path over what the user agreed to. When another
 // program writes the file during the save, nothing is written and the
 // changed-on-disk question comes again.
-void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup) {
+void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup,
+                       std::optional<TSaveForm> form) {
   for (;;) {
     try {
-      Platform::BusyCursor busy;
-      FSave->Save(path, TSaveOptions{backup, agreed});
-      ShowFileInTitle();  // Save As names another file
+      {
+        Platform::BusyCursor busy;
+        FSave->Save(path, TSaveOptions{backup, agreed, form});
+      }
+      ShowFileInTitle();  // Save As names another file, or another form
+      FileSettled();
       return;
     } catch (const EFileChanged&) {
       if (!MayWriteOver(path, agreed)) return;
@@ -542,13 +611,21 @@ void TfrmPri::acSalvarExecute() {
 }
 
 void TfrmPri::acSalvComoExecute() {
-  const QString chosen = Platform::ChooseSaveFile(this, lastOpenChosen_);
+  // Both forms are offered, the file's own first.
+  std::array<std::pair<TSaveForm, QString>, 2> types{{
+      {TSaveForm::Plain, "Crimson Vault SRAM (*.srm *.sav)"},
+      {TSaveForm::Compressed, "Crimson Vault SRAM, compressed (*.srm)"},
+  }};
+  if (types[0].first != FSave->Form) std::swap(types[0], types[1]);
+  int chosenType = 0;
+  const QString chosen =
+      Platform::ChooseSaveFile(this, lastOpenChosen_, {types[0].second, types[1].second}, &chosenType);
   if (chosen.isEmpty()) return;
   const std::string path = LocalPath(chosen);
   std::optional<TFileStamp> agreed;
   if (!MayWriteOver(path, agreed)) return;
   StoreSlot();
-  SaveOver(path, agreed, false);
+  SaveOver(path, agreed, false, types[static_cast<std::size_t>(chosenType == 1)].first);
 }
 
 void TfrmPri::acAjudaExecute() {
@@ -597,7 +674,8 @@ bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui->edTitulo) {
       consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
       if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
-    } else if (watched == ui->ToolBarPri && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    } else if ((watched == ui->ToolBarPri || watched == notice_) &&
+               (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
       CoolBarPriResize();
     }
   });

@@ -30,7 +30,9 @@ class QKeyEvent;
 class QLabel;
 class QMimeData;
 class QSlider;
+class TDiskWatch;
 class TInventoryPage;
+class TNoticeBar;
 class TNumericFields;
 class TFocusMark;
 
@@ -67,6 +69,7 @@ class TfrmPri : public QMainWindow {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -126,7 +129,14 @@ class TfrmPri : public QMainWindow {
   void ChangePage(int step);
   bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
   std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
-  void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup);
+  void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup,
+                std::optional<TSaveForm> form = std::nullopt);
+  // After the window read or wrote its file: the notice goes, the watch
+  // follows the file.
+  void FileSettled();
+  // Whether another program changed the file since the window read or
+  // wrote it; a notice says so, once for each content.
+  void CheckDisk();
   static QString DroppedFile(const QMimeData* data);
   bool FilterFileDrop(QEvent* event);
 
@@ -138,6 +148,9 @@ class TfrmPri : public QMainWindow {
   TInventoryPage* inventory_ = nullptr;  // owned by its page; null until the pages are built
   TNumericFields* numericFields_ = nullptr;
   TFocusMark* focusMark_ = nullptr;
+  TNoticeBar* notice_ = nullptr;
+  TDiskWatch* diskWatch_ = nullptr;
+  std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;

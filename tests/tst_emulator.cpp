@@ -1,0 +1,246 @@
+// The window beside an emulator: compressed saves open, show their form and
+// are written back in it (or in the form Save As chooses), and a file that
+// another program writes while the window is open is noticed inside the
+// window, once per content, never for the window's own writes.
+
+#include <QAccessible>
+#include <QProcess>
+#include <QPushButton>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
+#include "WindowFixture.h"
+#include "ui/widgets/NoticeBar.h"
+
+using namespace TestImages;
+using Platform::Answer;
+
+namespace {
+
+TBytes Compressed(const TImage& image, std::uint32_t chunk = CompressedSave::DefaultChunkSize) {
+  return CompressedSave::Encode(image, chunk);
+}
+
+// Writes bytes into the existing file (same inode), as an emulator that
+// rewrites its save in place does.
+void WriteInPlace(const QString& path, const TBytes& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) qFatal("cannot open the test file");
+  file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+  file.resize(qint64(bytes.size()));
+}
+
+// Waits long enough for a change the window would notice to have been noticed.
+void LetTheWatchSettle() { QTest::qWait(800); }
+
+}  // namespace
+
+class EmulatorTest : public QObject {
+  Q_OBJECT
+
+  static TNoticeBar* Notice(const WindowFixture& f) { return f.Find<TNoticeBar>("pnNotice"); }
+
+ private slots:
+  void compressedSaveEditsAndSavesBackCompressed() {
+    WindowFixture f;
+    const TImage image = Plausible(60);
+    const QString path = f.Path("game.srm");
+    Write(path, Compressed(image, 4096));
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(f.window->windowTitle(), "game.srm (compressed) - " + Identity::AppTitle);
+    f.Edit("edGaldors")->setText("4321");
+    f.Leave();
+    f.Save(Answer::No);
+    QCOMPARE(f.Errors(), QStringList());
+    const TBytes written = Read(path);
+    QVERIFY(CompressedSave::LooksCompressed(written));
+    const CompressedSave::TDecoded decoded = CompressedSave::Decode(written);
+    QCOMPARE(decoded.chunkSize, 4096u);
+    QCOMPARE(Word(decoded.data, Money(1)), 4321);
+    TImage expected = image;
+    expected[Money(1)] = 4321 & 0xFF;
+    expected[Money(1) + 1] = 4321 >> 8;
+    QCOMPARE(FirstDifference(decoded.data, expected), QString());
+  }
+
+  // Save As offers both forms, the file's own first, and writes the one chosen.
+  void saveAsOffersBothForms_data() {
+    QTest::addColumn<bool>("openCompressed");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("writesCompressed");
+    QTest::newRow("plain file, first type") << false << 0 << false;
+    QTest::newRow("plain file, compressed type") << false << 1 << true;
+    QTest::newRow("compressed file, first type") << true << 0 << true;
+    QTest::newRow("compressed file, plain type") << true << 1 << false;
+  }
+  void saveAsOffersBothForms() {
+    QFETCH(bool, openCompressed);
+    QFETCH(int, chosen);
+    QFETCH(bool, writesCompressed);
+    WindowFixture f;
+    const TImage image = Plausible(61);
+    const QString path = f.Path("in.srm");
+    if (openCompressed) {
+      Write(path, Compressed(image));
+    } else {
+      Write(path, image);
+    }
+    f.OpenPath(path);
+    Platform::Script::FileName(f.Path("out.srm"));
+    Platform::Script::SaveFilter(chosen);
+    f.Action("acSalvComo")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    const QStringList types = Platform::Script::LastFilter().split(";;");
+    QCOMPARE(types.size(), 2);
+    QCOMPARE(types[0].contains("compressed"), openCompressed);
+    QCOMPARE(types[1].contains("compressed"), !openCompressed);
+
+    const TBytes written = Read(f.Path("out.srm"));
+    QCOMPARE(CompressedSave::LooksCompressed(written), writesCompressed);
+    const TImage content = writesCompressed ? CompressedSave::Decode(written).data : written;
+    QCOMPARE(FirstDifference(content, image), QString());
+    QCOMPARE(f.window->windowTitle(),
+             QString("out.srm") + (writesCompressed ? " (compressed)" : "") + " - " + Identity::AppTitle);
+    // The input file is untouched, in its own form.
+    QCOMPARE(CompressedSave::LooksCompressed(Read(path)), openCompressed);
+  }
+
+  // Another program's write shows a notice inside the window, spoken as an
+  // alert; the same content is not noticed twice; Save (after its question)
+  // writes the edits again and the notice goes.
+  void outsideWriteShowsANotice_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rewritten in place") << "in place";
+    QTest::newRow("replaced by a rename") << "rename";
+    QTest::newRow("compressed, rewritten in place") << "compressed";
+#ifndef _WIN32
+    QTest::newRow("written by another process") << "process";
+    QTest::newRow("same size, time set back (coarse clock)") << "same time";
+#endif
+  }
+  void outsideWriteShowsANotice() {
+    QFETCH(QString, how);
+    WindowFixture f;
+    const TImage image = Plausible(62);
+    const QString path = f.Path("game.srm");
+    const bool compressed = how == "compressed";
+    Write(path, compressed ? Compressed(image) : image);
+    f.OpenPath(path);
+    f.Edit("edGaldors")->setText("777");
+    f.Leave();
+    const int heightBefore = f.window->height();
+    QVERIFY(!Notice(f)->isVisible());
+
+    TImage theirs = image;
+    theirs[Money(1)] ^= 0x01;  // the game's own write: same size
+    const TBytes bytes = compressed ? Compressed(theirs) : theirs;
+    if (how == "in place" || how == "compressed") {
+      WriteInPlace(path, bytes);
+    } else if (how == "rename") {
+      Write(f.Path("new.tmp"), bytes);
+      QVERIFY(QFile::remove(path));
+      QVERIFY(QFile::rename(f.Path("new.tmp"), path));
+    } else if (how == "process") {
+      Write(f.Path("theirs.bin"), bytes);
+      QCOMPARE(QProcess::execute("cp", {f.Path("theirs.bin"), path}), 0);
+    }
+#ifndef _WIN32
+    if (how == "same time") {
+      WriteInPlace(path, bytes);
+      const std::int64_t ns = f.Document().Stamp.modifiedNs;
+      const struct timespec stamped[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+      QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), stamped, 0), 0);
+    }
+#endif
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    const QString text = Notice(f)->Text();
+    QVERIFY2(text.startsWith("Another program changed \"game.srm\" at "), qPrintable(text));
+    QVERIFY2(text.contains("The edits in this window are kept"), qPrintable(text));
+    QVERIFY(f.window->height() > heightBefore);  // the pages stay whole above it
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Notice(f));
+    QCOMPARE(spoken->role(), QAccessible::AlertMessage);
+    QCOMPARE(spoken->text(QAccessible::Name), text);
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("777"));  // the edits stay
+    QVERIFY(Platform::Script::Boxes().isEmpty());           // no box
+
+    // Dismissed, and the same content written again: no second notice.
+    f.Find<QPushButton>("btnNoticeDismiss")->click();
+    QVERIFY(!Notice(f)->isVisible());
+    QCOMPARE(f.window->height(), heightBefore);
+    WriteInPlace(path, bytes);
+    LetTheWatchSettle();
+    QVERIFY(!Notice(f)->isVisible());
+
+    // Save asks first, then writes the edits; its own write is no change.
+    Platform::Script::Answer(Answer::Yes);  // replace the other version
+    Platform::Script::Answer(Answer::No);   // no backup
+    f.Action("acSalvar")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY(Platform::Script::Boxes().first().text.contains("Another program changed"));
+    LetTheWatchSettle();
+    QVERIFY(!Notice(f)->isVisible());
+    const TBytes saved = Read(path);
+    const TImage savedImage = compressed ? CompressedSave::Decode(saved).data : saved;
+    QCOMPARE(Word(savedImage, Money(1)), 777);
+  }
+
+  // A second, different write is noticed again; Revert loads it and the notice goes.
+  void revertLoadsTheOtherVersion() {
+    WindowFixture f;
+    const TImage image = Plausible(63);
+    const QString path = f.OpenImage(image);
+    for (int money : {1111, 2222}) {
+      TImage theirs = image;
+      theirs[Money(1)] = static_cast<std::uint8_t>(money & 0xFF);
+      theirs[Money(1) + 1] = static_cast<std::uint8_t>(money >> 8);
+      WriteInPlace(path, theirs);
+      QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+      f.Find<QPushButton>("btnNoticeDismiss")->click();
+    }
+    Platform::Script::Answer(Answer::Yes);
+    f.Action("acReverter")->trigger();
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("2222"));
+    LetTheWatchSettle();
+    QVERIFY(!Notice(f)->isVisible());
+  }
+
+  // The window's own saves, with and without a backup, and Save As over
+  // another file in the same folder, are never noticed.
+  void ownWritesAreNotNoticed() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(64));
+    f.Edit("edGaldors")->setText("1");
+    f.Leave();
+    f.Save(Answer::Yes);
+    LetTheWatchSettle();
+    f.Edit("edGaldors")->setText("2");
+    f.Leave();
+    f.Save(Answer::No);
+    LetTheWatchSettle();
+    Platform::Script::FileName(f.Path("copy.srm"));
+    f.Action("acSalvComo")->trigger();
+    LetTheWatchSettle();
+    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY(!Notice(f)->isVisible());
+    // The watch follows the file Save As named: a write to the old one is
+    // no longer the window's business.
+    WriteInPlace(path, Plausible(65));
+    LetTheWatchSettle();
+    QVERIFY(!Notice(f)->isVisible());
+  }
+
+  void removedFileIsNoticed() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(66));
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    QVERIFY2(Notice(f)->Text().contains("was removed by another program"), qPrintable(Notice(f)->Text()));
+  }
+};
+
+QTEST_MAIN(EmulatorTest)
+#include "tst_emulator.moc"
