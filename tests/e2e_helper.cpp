@@ -2,6 +2,9 @@
 // wrote:  e2e_helper make FILE  |  e2e_helper check ORIGINAL SAVED BACKUP
 // The test types title "E2E" and money 4242 into slot 1 and 99 hit points for
 // Vela, then saves with a backup; everything else must stay as it was.
+// For the compressed form: make-compressed FILE; rewrite FILE, as the
+// emulator writes its own memory back (slot 2's money becomes 1234, the form
+// stays); check-compressed ORIGINAL SAVED, after money 4242 typed into slot 1.
 
 #include <cstdio>
 #include <random>
@@ -46,8 +49,32 @@ int main(int argc, char** argv) {
     WriteFileSafely(argv[2], Original());
     return 0;
   }
+  if (mode == "make-compressed" && argc == 3) {
+    WriteFileSafely(argv[2], CompressedSave::Encode(Original()));
+    return 0;
+  }
+  if (mode == "rewrite" && argc == 3) {
+    TCVsave save;
+    save.Open(argv[2]);
+    save.Partidas[2].Galdors = 1234;
+    save.Save(argv[2]);
+    return 0;
+  }
+  if (mode == "check-compressed" && argc == 4) {
+    if (ReadWholeFile(argv[2]) != CompressedSave::Encode(Original())) return Fail("the original is not the generated one");
+    const TBytes saved = ReadWholeFile(argv[3]);
+    if (!CompressedSave::LooksCompressed(saved)) return Fail("the save was not written back compressed");
+    TImage expected = Original();
+    expected[1024 + 480] = 4242 & 0xFF;
+    expected[1024 + 481] = 4242 >> 8;
+    if (CompressedSave::Decode(saved).data != expected) return Fail("the compressed save does not hold the edit alone");
+    std::puts("e2e check: the compressed save holds the edit, in its own form");
+    return 0;
+  }
   if (mode != "check" || argc != 5) {
-    std::fprintf(stderr, "usage: e2e_helper make FILE | check ORIGINAL SAVED BACKUP\n");
+    std::fprintf(stderr,
+                 "usage: e2e_helper make FILE | check ORIGINAL SAVED BACKUP | make-compressed FILE | rewrite FILE | "
+                 "check-compressed ORIGINAL SAVED\n");
     return 2;
   }
   const TImage original = ReadWholeFile(argv[2]);

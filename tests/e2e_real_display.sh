@@ -170,4 +170,37 @@ sleep 1
 [ "$(stat -c %Y "$work/from command line.srm")" -gt "$(date -d 2002-01-01 +%s)" ] || fail "the file from the command line was not saved"
 [ -f "$work/from command line.srm.bak" ] && fail "a backup was written after No"
 quit_editor
+
+# A compressed save, as emulator front ends write it, on the command line; the
+# emulator writes its memory back while the window is open.
+"$helper" make-compressed "$work/emu.srm" || fail "could not make the compressed save"
+cp "$work/emu.srm" "$work/emu-original.srm"
+QT_QPA_PLATFORM=xcb "$editor" "$work/emu.srm" >"$work/editor3.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "^emu.srm \\(compressed\\) - $title\$") || fail "the compressed save did not open with its form in the title"
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.5
+height=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p')
+"$helper" rewrite "$work/emu.srm" || fail "could not rewrite the save as the emulator would"
+for _ in $(seq 1 50); do
+  [ "$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p')" -gt "$height" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p')" -gt "$height" ] \
+  || fail "no notice showed after another program wrote the file"
+[ -n "${CVSE_E2E_SHOTS:-}" ] && import -window "$main" "$CVSE_E2E_SHOTS/notice.png"
+click 122 221
+keys End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+type_text "4242"
+boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
+keys ctrl+s
+wait_count "^$title\$" "$boxes" || fail "Save did not ask about the other program's version"
+focus_box
+keys alt+y
+sleep 0.5
+focus_box
+keys alt+n
+sleep 1
+quit_editor
+"$helper" check-compressed "$work/emu-original.srm" "$work/emu.srm" || fail "the compressed save is not as expected"
 echo "PASS: real-display session"
