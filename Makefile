@@ -51,7 +51,8 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS) --target cvsave_bench
 	@cd build-bench && ./bench/cvsave_bench $(BENCH_ROUNDS)
 
-# Fuzzes the file reader and the document for FUZZ_SECONDS (CI runs a minute).
+# Fuzzes the file reader and the document, then the compressed form's
+# reader, for FUZZ_SECONDS each (CI runs 45 s each).
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCVSE_WITH_UI=OFF -DCVSE_FUZZ=ON
@@ -59,6 +60,9 @@ fuzz: deps
 	@mkdir -p build-fuzz/seeds build-fuzz/corpus
 	@./build-fuzz/fuzz/make_seeds build-fuzz/seeds
 	@./build-fuzz/fuzz/fuzz_save build-fuzz/corpus build-fuzz/seeds -max_len=33000 -timeout=10 \
+	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+	@mkdir -p build-fuzz/corpus-container
+	@./build-fuzz/fuzz/fuzz_container build-fuzz/corpus-container build-fuzz/seeds -max_len=33000 -timeout=10 \
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
 # Applies .clang-format to every C++ source.

@@ -9,6 +9,9 @@
 //   Open (window)  the Open command,      read() of the file and a repaint of
 //                  painted                 the unchanged window
 //   Slot change    a slot tab, painted    a repaint of the unchanged window
+//   Open, compressed   TCVsave::Open      read() and zlib inflating the chunk
+//   Save, compressed   TCVsave::Save      zlib deflating the image, then
+//                                          write, fsync and rename
 //
 // Files of 16 KiB, 1 MiB, 64 MiB and 1 GiB (sparse, but for the signature).
 //   cvsave_bench [ROUNDS]
@@ -29,6 +32,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
+
+#include <random>
 
 #include "model/CVsave.h"
 #include "ui/desktop/Platform.h"
@@ -141,6 +148,52 @@ void Pair(const std::string& name, const std::function<void()>& figure, const st
   std::fflush(stdout);
 }
 
+// A 16 KiB save as a game leaves it: data in the slots, the rest empty.
+TImage PlausibleImage() {
+  TImage image(16u << 10, 0);
+  std::mt19937 random(7);
+  for (std::size_t i = 0; i < 8u << 10; ++i) image[i] = static_cast<std::uint8_t>(random() % 64);
+  std::copy(SaveSignature.begin(), SaveSignature.end(), image.begin());
+  return image;
+}
+
+void Compressed(int rounds) {
+  const TImage image = PlausibleImage();
+  const TBytes file = CompressedSave::Encode(image);
+  const std::string path = Folder().filePath("compressed.srm").toStdString();
+  BareWrite(path, TImage(file.begin(), file.end()));
+  // The one chunk's zlib stream: after the header and its own size.
+  const std::span<const std::uint8_t> stream = std::span(file).subspan(CompressedSave::HeaderSize + 4);
+  {
+    TCVsave save;
+    TImage out(image.size());
+    Pair(
+        "Open, compressed 16 KiB", [&] { save.Open(path); }, "read() and zlib inflating",
+        [&] {
+          BareRead(path);
+          uLongf size = static_cast<uLongf>(out.size());
+          uncompress(out.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
+        },
+        200, rounds);
+  }
+  {
+    TCVsave save;
+    save.Open(path);
+    const std::string target = path + ".saved", bare = path + ".bare";
+    TImage packed(compressBound(static_cast<uLong>(image.size())));
+    Pair(
+        "Save, compressed 16 KiB", [&] { save.Save(target); }, "zlib deflating, write, fsync, rename",
+        [&] {
+          uLongf size = static_cast<uLongf>(packed.size());
+          compress2(packed.data(), &size, save.Image.data(), static_cast<uLong>(save.Image.size()), 6);
+          BareWrite(bare, TImage(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(size)));
+        },
+        20, rounds);
+    ::unlink(target.c_str());
+    ::unlink(bare.c_str());
+  }
+}
+
 const char* SizeName(std::size_t size) {
   switch (size) {
     case 16u << 10: return "16 KiB";
@@ -183,6 +236,8 @@ int main(int argc, char** argv) {
       ::unlink(bare.c_str());
     }
   }
+
+  Compressed(rounds);
 
   // Through the window, offscreen, painted.
   Platform::Script::Start();

@@ -96,6 +96,8 @@ void RunOperations(FuzzedDataProvider& input, TCVsave& save) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Compressed saves are fuzz_container's: this target checks plain images byte for byte.
+  if (CompressedSave::LooksCompressed(std::span(data, size))) return 0;
   std::filesystem::create_directories(Folder());
   const std::string in = Folder() + "/in.srm", out = Folder() + "/out.srm", again = Folder() + "/again.srm";
   WriteInput(in, data, size);

@@ -1,4 +1,5 @@
-// Writes the fuzzer's seed corpus: save images generated from fixed seeds.
+// Writes the fuzzers' seed corpus: save images generated from fixed seeds,
+// plain and compressed.
 
 #include <cstdio>
 #include <random>
@@ -9,7 +10,7 @@
 
 namespace {
 
-void Write(const std::string& path, const TImage& image) {
+void Write(const std::string& path, std::span<const std::uint8_t> image) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return;
   std::fwrite(image.data(), 1, image.size(), file);
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
         }
       }
       Write(folder + "/seed-" + std::to_string(index++), image);
+      // The same image compressed, in one chunk and in several.
+      Write(folder + "/seed-" + std::to_string(index++), CompressedSave::Encode(image));
+      Write(folder + "/seed-" + std::to_string(index++), CompressedSave::Encode(image, 4096));
     }
   }
   TImage bad(16384, 0);  // the signature alone decides; a near miss
