@@ -47,6 +47,14 @@ cp "$work/game.srm" "$work/original.srm"
 
 source "$(dirname "$0")/x11_helpers.sh"
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+# Answers the newest box of the editor (a window titled as the program) with a key.
+answer_box() {
+  local box
+  box=$(wait_window "^$title\$") || return 1
+  xdotool windowfocus "$box" 2>/dev/null || true
+  sleep 0.3
+  keys "$1"
+}
 
 wine "$editor" -platform windows "$(winepath -w "$work/game.srm")" >"$work/editor.log" 2>&1 &
 app=$!
@@ -95,6 +103,48 @@ keys alt+F4
 wait_window "^$title\$" >/dev/null || fail "the close question did not appear"
 keys alt+y
 for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the editor did not quit"
+app=""
+
+# A compressed save, as emulator front ends write it (made by the tests'
+# independent writer); the emulator writes its memory back while the window
+# is open: a notice shows, Save asks, the same title typed is saved back
+# compressed.
+rzip="$(dirname "$0")/rzip.py"
+python3 "$rzip" encode "$work/original.srm" "$work/emu.srm"
+wine "$editor" -platform windows "$(winepath -w "$work/emu.srm")" >"$work/editor2.log" 2>&1 &
+app=$!
+main=$(wait_window "^emu.srm \\(compressed\\) - $title\$" 20) || fail "the compressed save did not open with its form in the title"
+xdotool windowfocus "$main"
+sleep 0.5
+height=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p')
+python3 "$rzip" encode "$work/game.srm" "$work/emu.srm"
+grown=""
+for _ in $(seq 1 50); do
+  [ "$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: [0-9]*x//p')" -gt "$height" ] && { grown=1; break; }
+  sleep 0.1
+done
+[ -n "$grown" ] || fail "no notice showed after another program wrote the file"
+import -window root "$build/e2e-wine-notice.png" 2>/dev/null || true
+xdotool mousemove --window "$main" 133 168 click 1
+sleep 0.3
+keys End BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 60 "wine"
+sleep 0.3
+keys ctrl+s
+answer_box alt+y || fail "Save did not ask about the other program's version"
+sleep 0.5
+answer_box alt+n || fail "the backup question did not appear"
+sleep 1
+python3 "$rzip" decode "$work/emu.srm" "$work/emu-decoded.srm" || fail "the save was not written back compressed"
+cmp "$work/emu-decoded.srm" "$work/game.srm" || fail "the compressed save does not hold the edit alone"
+# A moment for the last box to be gone, or the key reaches no window.
+sleep 1
+xdotool windowfocus "$main"
+sleep 0.5
+keys alt+F4
+answer_box alt+y || fail "the close question did not appear"
+for _ in $(seq 1 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the editor did not quit"
 app=""
 echo "PASS: the Windows editor under wine"
