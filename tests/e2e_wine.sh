@@ -2,7 +2,8 @@
 # The Windows editor on a real (X) display under wine, driven with xdotool:
 # a save named on the command line, a title typed, Ctrl+S answered No to the
 # backup, Save As to a name outside the ANSI code page; the two files must be
-# the same bytes, and the window's title must follow.
+# the same bytes, and the window's title must follow. Then a compressed save,
+# rewritten from outside while open, edited and saved back compressed.
 #   e2e_wine.sh EDITOR.exe QT_DIR BUILD_DIR
 set -euo pipefail
 editor=$1 qt=$2 build=$3
