@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 #include "app/System.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -18,10 +17,30 @@ const QString Usage = QStringLiteral("Usage: cvsaveeditor [options] [--] [FILE]\
 // arguments: known here too, so that the command line is checked in full
 // before there is any display (and a FILE after them is still found).
 void AddQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                           "qwindowicon", "qwindowtitle", "session", "display", "name", "title", "geometry", "style",
-                           "stylesheet", "visual", "ncols", "qmljsdebugger", "fn", "font", "bg", "fg", "btn",
-                           "inputstyle", "im"}) {
+  for (const char* name : {"platform",
+                           "platformpluginpath",
+                           "platformtheme",
+                           "plugin",
+                           "qwindowgeometry",
+                           "qwindowicon",
+                           "qwindowtitle",
+                           "session",
+                           "display",
+                           "name",
+                           "title",
+                           "geometry",
+                           "style",
+                           "stylesheet",
+                           "visual",
+                           "ncols",
+                           "qmljsdebugger",
+                           "fn",
+                           "font",
+                           "bg",
+                           "fg",
+                           "btn",
+                           "inputstyle",
+                           "im"}) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);

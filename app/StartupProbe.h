@@ -35,8 +35,8 @@ class TStartupProbe : public QObject {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       QTimer::singleShot(0, watched, [this] {
-        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto now =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
         std::printf("painted %lld %ld\n", static_cast<long long>(now.count()), System::PeakKilobytes());
         std::fflush(stdout);
         // Low-priority events run after everything queued before them.
