@@ -127,7 +127,10 @@ std::string TemporaryName(const std::string& target) {
   char name[32];
   std::snprintf(name, sizeof name, "~cvse%08x.tmp", static_cast<unsigned>(random()));
   const std::string folder = FolderOf(target);
-  return (folder == "." ? std::string() : folder + "\\") + name;
+  if (folder == ".") return name;
+  // A drive's root ("D:\\") ends in its separator already.
+  const bool separated = folder.back() == '\\' || folder.back() == '/';
+  return folder + (separated ? "" : "\\") + name;
 }
 
 }  // namespace
@@ -358,7 +361,20 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   file_.Close(shownPath);
   if (!Allowed(FileFaults::Call::Rename, name_)) Fail(CannotWrite, shownPath, LastError());
   const std::wstring from = SystemName(name_), to = SystemName(target_);
-  const bool targetExists = ::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const DWORD targetAttributes = ::GetFileAttributesW(to.c_str());
+  const bool targetExists = targetAttributes != INVALID_FILE_ATTRIBUTES;
+  // The temporary file was made hidden and temporary so that nobody trips
+  // over it; under the save's name it must show as the save did (a new file
+  // as any new file does), or Explorer, emulators' file pickers and the Open
+  // dialog stop listing the save. ReplaceFileW does not reliably carry the
+  // replaced file's attributes over, so they are set here.
+  const DWORD keptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+  // A changed file carries the archive mark, as any file written on Windows.
+  const DWORD attributes = (targetExists ? targetAttributes & keptAttributes : 0) | FILE_ATTRIBUTE_ARCHIVE;
+  if (!::SetFileAttributesW(from.c_str(), attributes)) {
+    Fail(CannotWrite, shownPath, LastError());
+  }
   for (int attempt = 0;; ++attempt) {
     // Held by another program without delete sharing: wait for it before
     // trying, as a failed replace can leave the system's own temporary file.

@@ -20,6 +20,9 @@ mkdir -p "$WINEPREFIX"
     wineserver -w || true
   fi
 ) 9>"$build/wineprefix.lock"
+# Drive Q: is a folder of the build, for the tests of saves at a drive's root.
+mkdir -p "$build/drive-q"
+[ -e "$WINEPREFIX/dosdevices/q:" ] || ln -sfn "$build/drive-q" "$WINEPREFIX/dosdevices/q:"
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 dlls="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 export WINEPATH="$dlls"

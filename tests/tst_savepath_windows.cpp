@@ -32,12 +32,14 @@ class Faults : public FileFaults::Injector {
   ~Faults() override { FileFaults::Install(nullptr); }
   Faults(const Faults&) = delete;
   Faults& operator=(const Faults&) = delete;
-  int Before(FileFaults::Call call, const std::string&) override {
+  int Before(FileFaults::Call call, const std::string& path) override {
     seen << call;
+    if (call == FileFaults::Call::Rename) renamed << QString::fromStdString(path);
     return call == failing ? ERROR_WRITE_FAULT : 0;
   }
   std::optional<FileFaults::Call> failing;
   QList<FileFaults::Call> seen;
+  QStringList renamed;  // the temporary files that took a file's place
 };
 
 // Opens a file as another program that does not share it for deleting
@@ -113,6 +115,82 @@ class SavePathWindowsTest : public QObject {
     // A new file by Save As.
     save.Save((path + ".new").toStdString());
     QCOMPARE(MoneyIn(Read(path + ".new"), 2), std::uint16_t(2222));
+  }
+
+  // What Explorer and every file picker show: a saved file, its backup and a
+  // Save As copy keep the attributes of the file they replace, or get those
+  // of any new file; never the temporary file's hidden and temporary ones.
+  void attributesAsExplorerShowsThem_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("before");  // attributes of the existing file, or -1 for none
+    QTest::addColumn<int>("expected");
+    QTest::newRow("saved over a plain file") << "save" << int(FILE_ATTRIBUTE_ARCHIVE) << int(FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("saved over a file without the archive mark (a changed file gets it)")
+        << "save" << int(FILE_ATTRIBUTE_NORMAL) << int(FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("saved over a system file") << "save" << int(FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE)
+                                              << int(FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("saved over a file the user hid") << "save" << int(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE)
+                                                    << int(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("a new backup") << "backup" << -1 << int(FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("a backup over an older one")
+        << "backup" << int(FILE_ATTRIBUTE_ARCHIVE) << int(FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("Save As to a new file") << "save as" << -1 << int(FILE_ATTRIBUTE_ARCHIVE);
+    QTest::newRow("Save As over another file")
+        << "save as" << int(FILE_ATTRIBUTE_ARCHIVE) << int(FILE_ATTRIBUTE_ARCHIVE);
+  }
+  void attributesAsExplorerShowsThem() {
+    QFETCH(QString, what);
+    QFETCH(int, before);
+    QFETCH(int, expected);
+    const QString path = Path("game.srm");
+    const QString target = what == "save" ? path : what == "backup" ? path + ".bak" : Path("other.srm");
+    Write(path, Plausible(3));
+    if (target != path && before >= 0) Write(target, Plausible(4));
+    if (before >= 0) QVERIFY(::SetFileAttributesW(Wide(target).c_str(), DWORD(before)));
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 1;
+    if (what == "save as") {
+      save.Save(target.toStdString());
+    } else {
+      save.Save(path.toStdString(), TSaveOptions{what == "backup", save.Stamp, {}});
+    }
+    const DWORD attributes = ::GetFileAttributesW(Wide(target).c_str());
+    QCOMPARE(int(attributes & ~DWORD(FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)), expected);
+    QCOMPARE(MoneyIn(Read(what == "backup" ? path : target), 1), std::uint16_t(1));
+    // And the file is listed where hidden files are not.
+    const QStringList listed = QDir(dir_->path()).entryList(QDir::Files);
+    QCOMPARE(listed.contains(QFileInfo(target).fileName()), (expected & FILE_ATTRIBUTE_HIDDEN) == 0);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // A save at the root of a drive (Q:, which the wine runner maps to a
+  // folder of the build): the temporary file and the backup go beside it.
+  void saveAtADriveRoot() {
+    if (::GetFileAttributesW(L"Q:\\") == INVALID_FILE_ATTRIBUTES) QSKIP("there is no drive Q: for this test");
+    const QString name = "cvse-root-" + QString::number(QCoreApplication::applicationPid()) + ".srm";
+    const QString path = "Q:/" + name;
+    struct Remove {
+      QString path;
+      ~Remove() {
+        QFile::remove(path);
+        QFile::remove(path + ".bak");
+      }
+    } remove{path};
+    Write(path, Plausible(5));
+    TCVsave save;
+    save.Open(("Q:\\" + name).toStdString());
+    save.Partidas[1].Galdors = 4242;
+    Faults seen;
+    save.Save(("Q:\\" + name).toStdString(), TSaveOptions{true, save.Stamp, {}});
+    // The temporary files were named right beside it, with one separator.
+    QVERIFY(!seen.renamed.isEmpty());
+    for (const QString& temporary : seen.renamed) {
+      QVERIFY2(temporary.startsWith("Q:\\~cvse") && !temporary.contains("\\\\"), qPrintable(temporary));
+    }
+    QCOMPARE(MoneyIn(Read(path), 1), std::uint16_t(4242));
+    QVERIFY(QFile::exists(path + ".bak"));
+    QVERIFY(Leftovers("Q:/").isEmpty());
   }
 
   // Another program holds the file without delete sharing: the save waits a
