@@ -430,11 +430,51 @@ class MainWindowTest : public QObject {
     f.Edit("edGaldors")->setText("778");
     f.Save(Answer::Yes);
     QCOMPARE(f.Errors().size(), 1);
-    QVERIFY2(f.Errors().first().contains(path + ".bak") && f.Errors().first().contains("Is a directory"),
+    QVERIFY2(f.Errors().first().contains(QDir::toNativeSeparators(path + ".bak")) &&
+                 f.Errors().first().contains("Is a directory"),
              qPrintable(f.Errors().first()));
     QCOMPARE(Read(path), image);
     f.Save(Answer::No);  // the user can still save without a backup
     QCOMPARE(Word(Read(path), Money(1)), 778);
+  }
+
+  // Names outside the regional code page open, show and save as they are,
+  // with the system's separators in the title's file name and in messages
+  // (on Windows the test programs run without the editor's UTF-8 code page).
+  void namesOutsideTheCodePage() {
+    WindowFixture f;
+    const QString name = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xb6.srm");
+    const QString path = f.OpenImage(Plausible(45), name);
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(f.window->windowTitle(), name + " - " + Identity::AppTitle);
+    const QString copy =
+        f.Path(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                 "e \xe3\x82\xbb\xe3\x83\xbc\xe3\x83\x96.srm"));
+    Platform::Script::FileName(copy);
+    f.Action("acSalvComo")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(Read(copy), Read(path));
+    QCOMPARE(f.window->windowTitle(), QFileInfo(copy).fileName() + " - " + Identity::AppTitle);
+    QCOMPARE(Platform::Script::LastPreset(), QDir::toNativeSeparators(path));
+
+    const QString folder = f.Path(QString::fromUtf8("\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0.srm"));
+    QVERIFY(QDir().mkpath(folder));
+    f.OpenPath(folder);
+    QCOMPARE(f.Errors().size(), 1);
+    QVERIFY2(f.Errors()[0].contains("\"" + QDir::toNativeSeparators(folder) + "\""), qPrintable(f.Errors()[0]));
+  }
+
+  // The first Open starts in the user's documents (or home), not in the
+  // folder the program started in; later ones where the last file was.
+  void firstOpenStartsInTheDocuments() {
+    WindowFixture f;
+    f.Action("acAbrir")->trigger();  // cancelled
+    const QString first = Platform::Script::LastPreset();
+    QVERIFY2(QDir::isAbsolutePath(first) && QDir(first).exists(), qPrintable(first));
+    QVERIFY(QDir(first) != QDir(QCoreApplication::applicationDirPath()));
+    const QString path = f.OpenImage(Plausible(46));
+    f.Action("acAbrir")->trigger();
+    QCOMPARE(Platform::Script::LastPreset(), QDir::toNativeSeparators(path));
   }
 
   void saveAsThenSave() {
@@ -444,7 +484,7 @@ class MainWindowTest : public QObject {
     f.Edit("edGaldors")->setText("1000");
     Platform::Script::FileName(f.Path("copy.sav"));
     f.Action("acSalvComo")->trigger();
-    QCOMPARE(Platform::Script::LastPreset(), path);  // offers the file last opened
+    QCOMPARE(Platform::Script::LastPreset(), QDir::toNativeSeparators(path));  // offers the file last opened
     QCOMPARE(Read(path), image);
     QCOMPARE(Word(Read(f.Path("copy.sav")), Money(1)), 1000);
     f.Edit("edGaldors")->setText("2000");
@@ -453,7 +493,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Word(Read(f.Path("copy.sav")), Money(1)), 2000);
     QCOMPARE(Read(path), image);
     f.Action("acSalvComo")->trigger();  // cancelled; the preset is still the opened file
-    QCOMPARE(Platform::Script::LastPreset(), path);
+    QCOMPARE(Platform::Script::LastPreset(), QDir::toNativeSeparators(path));
   }
 
   void revertDropsEditsOfAllSlots() {
@@ -549,7 +589,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(question.icon, QMessageBox::Question);
     QCOMPARE(question.caption, Platform::AppTitle);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QVERIFY2(question.text.contains(path) && question.text.contains("Another program changed") &&
+    QVERIFY2(question.text.contains(QDir::toNativeSeparators(path)) &&
+                 question.text.contains("Another program changed") &&
                  question.text.contains("No keeps the file on disk") && question.text.contains("Revert"),
              qPrintable(question.text));
     if (backup < 0) {
@@ -761,8 +802,9 @@ class MainWindowTest : public QObject {
     f.Save(Answer::No);
     QCOMPARE(f.Errors().size(), 2);
     const QString refusal = f.Errors().last();
-    QVERIFY2(refusal.contains(path) && refusal.contains("no longer a Crimson Vault save file") &&
-                 refusal.contains("Save As") && refusal.endsWith('.'),
+    QVERIFY2(refusal.contains(QDir::toNativeSeparators(path)) &&
+                 refusal.contains("no longer a Crimson Vault save file") && refusal.contains("Save As") &&
+                 refusal.endsWith('.'),
              qPrintable(refusal));
     QCOMPARE(Read(path), other);
     // Save As to another file still works.

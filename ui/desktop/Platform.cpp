@@ -1,6 +1,8 @@
 #include "ui/desktop/Platform.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -91,6 +93,31 @@ QString ChooseSaveFile(QWidget* owner, const QString& preset, const QStringList&
   return path;
 }
 
+std::string FileName(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+#ifdef _WIN32
+  return native.toStdString();
+#else
+  return QFile::encodeName(native).toStdString();
+#endif
+}
+
+QString ShownFileName(const std::string& path) {
+#ifdef _WIN32
+  return QDir::toNativeSeparators(QString::fromStdString(path));
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path));
+#endif
+}
+
+QString ShownMessage(const char* message) {
+#ifdef _WIN32
+  return QString::fromUtf8(message);
+#else
+  return QFile::decodeName(message);
+#endif
+}
+
 void OpenUrl(const QUrl& url) {
   if (State().active) {
     State().urls.append(url);
@@ -112,7 +139,7 @@ void ShowException(QWidget* owner, std::exception_ptr error) {
   } catch (const std::bad_alloc&) {
     ShowError(owner, QStringLiteral("Out of memory"));
   } catch (const std::exception& exception) {
-    ShowError(owner, QString::fromLocal8Bit(exception.what()));
+    ShowError(owner, ShownMessage(exception.what()));
   } catch (...) {
     ShowError(owner, QStringLiteral("Unexpected error"));
   }

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 class QWidget;
@@ -39,6 +40,15 @@ QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& pre
 // the index of the one the user left selected.
 QString ChooseSaveFile(QWidget* owner, const QString& preset, const QStringList& filters = {},
                        int* chosenFilter = nullptr);
+
+// A path as the file layer takes it, and back: the system's own bytes on
+// POSIX (which need not be UTF-8), UTF-8 on Windows (turned into UTF-16 by
+// the file layer), never a regional code page. Separators are the system's,
+// so messages show paths as the system writes them.
+std::string FileName(const QString& path);
+QString ShownFileName(const std::string& path);
+// A message of the file layer or the model (which may hold such paths).
+QString ShownMessage(const char* message);
 
 // Hands a URL (mailto:) to the desktop; no shell, no command line.
 void OpenUrl(const QUrl& url);

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
 
@@ -38,8 +40,15 @@ constexpr int WindowWidth = 353;
 constexpr int TabControlHeight = 427;
 constexpr int TabControlGap = 3;
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string LocalPath(const QString& path) { return Platform::FileName(path); }
+QString ShownPath(const std::string& path) { return Platform::ShownFileName(path); }
+
+// Where the first Open looks: the user's documents, not the folder the
+// program happens to start in (its own, when started from a shortcut).
+QString FirstFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir::toNativeSeparators(QDir(documents).exists() ? documents : QDir::homePath());
+}
 
 }  // namespace
 
@@ -373,8 +382,8 @@ void TfrmPri::CoolBarPriResize() {
 void TfrmPri::acAbrirExecute() {
   // Saves are recognised by content, whatever their name: a save named .bin
   // or without an extension can be chosen under "All files".
-  const QString path =
-      Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)", lastOpenChosen_);
+  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)",
+                                                lastOpenChosen_.isEmpty() ? FirstFolder() : lastOpenChosen_);
   if (path.isEmpty()) return;
   OpenFileAsChosen(path);
 }
