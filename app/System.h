@@ -24,6 +24,13 @@ class TFontWarmup {
   std::unique_ptr<Work> work_;
 };
 
+// The display's defaults for this system, set before the application
+// object is made, where the user set none (QT_QPA_PLATFORM, or -platform,
+// which wins over both). On Windows: text drawn by FreeType with the
+// program's own face, so the form draws every letter at its fixed size as it
+// does on Linux (GDI drops thin stems such as the capital I at 11 pixels).
+void SetDisplayDefaults();
+
 // The most memory the process has held so far, in kilobytes.
 long PeakKilobytes();
 

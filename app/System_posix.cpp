@@ -39,6 +39,9 @@ std::string AbsolutePath(const std::string& path) {
   return result.empty() ? "/" : result;
 }
 
+// X11 and Wayland draw text with FreeType and fontconfig already.
+void SetDisplayDefaults() {}
+
 long PeakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -1,6 +1,11 @@
+// windows.h first: the other system headers build on it.
 #include <windows.h>
+
 #include <psapi.h>
 #include <shellapi.h>
+#include <stdlib.h>
+
+#include <cstdlib>
 
 #include "app/System.h"
 
@@ -49,6 +54,12 @@ std::string AbsolutePath(const std::string& path) {
   const DWORD length = ::GetFullPathNameW(relative.c_str(), size, full.data(), nullptr);
   full.resize(length);
   return Utf8(full.c_str(), static_cast<int>(full.size()));
+}
+
+void SetDisplayDefaults() {
+  // Only where nothing was chosen: the tests' own choice (offscreen) stays.
+  // Through the C runtime's narrow environment, the copy Qt reads.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::_putenv_s("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
 long PeakKilobytes() {

@@ -11,6 +11,7 @@
 #include "app/System.h"
 #include "ui/art/Artwork.h"
 #include "ui/desktop/AppStyle.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -46,9 +47,12 @@ int main(int argc, char** argv) {
 
   // The fonts are prepared on a second core while Qt connects to the display.
   System::TFontWarmup fonts;
+  System::SetDisplayDefaults();
   TApplication application(argc, argv);
   fonts.Wait();
 
+  // The form's face, where the program ships one (the Windows zip).
+  Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts");
   InstallAppStyle();
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
