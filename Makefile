@@ -87,8 +87,8 @@ windows-configure: deps-windows configure
 
 # cvsaveeditor.exe and the zip a player unpacks and runs.
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target windows_zip
-	@ls $(WINDOWS_BUILD_DIR)/*.zip
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target windows_zip windows_installer
+	@ls $(WINDOWS_BUILD_DIR)/*.zip $(WINDOWS_BUILD_DIR)/*.exe
 
 test-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Windows editor on a real (X) display under wine, driven with xdotool:
-# a save named on the command line, a title typed, Ctrl+S answered No to the
-# backup, Save As to a name outside the ANSI code page; the two files must be
-# the same bytes, and the window's title must follow. Then a compressed save,
-# rewritten from outside while open, edited and saved back compressed.
-#   e2e_wine.sh EDITOR.exe QT_DIR BUILD_DIR
+# The Windows editor as players get it, on a real (X) display under wine,
+# driven with xdotool: the zip unpacked into a fresh wine prefix (nothing of
+# the build on the program's path), a save named on the command line, a
+# title typed, Ctrl+S answered No to the backup, Save As to a name outside
+# the ANSI code page; the two files must be the same bytes, and the window's
+# title must follow. Then a compressed save, rewritten from outside while
+# open, edited and saved back compressed.
+#   e2e_wine.sh ZIP BUILD_DIR
 set -euo pipefail
-editor=$1 qt=$2 build=$3
+zip=$1 build=$2
 title="VX8 Crimson Vault Save Editor"
 work=$(mktemp -d)
 xvfb="" app=""
@@ -30,11 +32,13 @@ xvfb=$!
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 setxkbmap us 2>/dev/null || true
 
-# A prefix of its own: the tests' prefix makes every program headless.
-export WINEPREFIX="$build/wineprefix-display" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; wineserver -w || true; }
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+# A prefix made for this run: only what the zip brings is there.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1 || true
+wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || true
+wineserver -w || true
+python3 -m zipfile -e "$zip" "$WINEPREFIX/drive_c/Games/" || fail "the zip does not unpack"
+editor=$(ls "$WINEPREFIX"/drive_c/Games/*/cvsaveeditor.exe) || fail "the zip holds no cvsaveeditor.exe"
 
 python3 - "$work/game.srm" <<'PY'
 import random, sys
@@ -57,7 +61,7 @@ answer_box() {
   keys "$1"
 }
 
-wine "$editor" -platform windows "$(winepath -w "$work/game.srm")" >"$work/editor.log" 2>&1 &
+wine "$editor" "$(winepath -w "$work/game.srm")" >"$work/editor.log" 2>&1 &
 app=$!
 main=$(wait_window "^game.srm - $title\$" 20) || fail "the window did not open the file named on the command line"
 xdotool windowfocus "$main"
@@ -113,7 +117,7 @@ app=""
 # compressed.
 rzip="$(dirname "$0")/rzip.py"
 python3 "$rzip" encode "$work/original.srm" "$work/emu.srm"
-wine "$editor" -platform windows "$(winepath -w "$work/emu.srm")" >"$work/editor2.log" 2>&1 &
+wine "$editor" "$(winepath -w "$work/emu.srm")" >"$work/editor2.log" 2>&1 &
 app=$!
 main=$(wait_window "^emu.srm \\(compressed\\) - $title\$" 20) || fail "the compressed save did not open with its form in the title"
 xdotool windowfocus "$main"
