@@ -326,11 +326,21 @@ TFileStamp StampOf(const std::string& path, bool withContent) {
 }
 
 bool StillAsStamped(const std::string& path, const TFileStamp& stamp) {
-  const TFileStamp now = FileSystem::StampOf(path);
-  if (!stamp.known || !now.known) return stamp.known == now.known;
-  if (now.size != stamp.size) return false;
-  if (now.SameMetadata(stamp) && stamp.size > TFileStamp::ContentCheckLimit && !stamp.Racy()) return true;
-  return HashFile(path) == stamp.hash;
+  // Asked before a write: a file that cannot be read to compare it (another
+  // program holds it without sharing) is a save that cannot go ahead.
+  try {
+    const TFileStamp now = FileSystem::StampOf(path);
+    if (!stamp.known || !now.known) return stamp.known == now.known;
+    if (now.size != stamp.size) return false;
+    if (now.SameMetadata(stamp) && stamp.size > TFileStamp::ContentCheckLimit && !stamp.Racy()) return true;
+    return HashFile(path) == stamp.hash;
+  } catch (const EFileChanged&) {
+    throw;
+  } catch (const EFileError& error) {
+    const std::string what = error.what();
+    const std::string reason = what.substr(what.find("\": ") == std::string::npos ? 0 : what.find("\": ") + 3);
+    Fail(CannotWrite, path, "it could not be read to compare it with the file as opened: " + reason);
+  }
 }
 
 std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSize, std::span<const std::uint8_t> prefix,

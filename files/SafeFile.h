@@ -88,7 +88,8 @@ TFileStamp StampOf(const std::string& path, bool withContent = false);
 
 // Whether the file at path still holds what stamp describes: the same content
 // (an unknown stamp: still no file). Same metadata settles it without reading
-// only for a large file whose stamp is not racy.
+// only for a large file whose stamp is not racy. Asked before a write, so a
+// file that cannot be read to tell is reported as one that cannot be written.
 bool StillAsStamped(const std::string& path, const TFileStamp& stamp);
 
 // Reads the regular file at path whole, but only when it is at least

@@ -231,6 +231,41 @@ class SavePathWindowsTest : public QObject {
     QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
   }
 
+  // A program that holds the save without letting others even read it: the
+  // save cannot compare the file with the one opened, and says it cannot
+  // write, not that it cannot read.
+  void heldWithoutReadSharing() {
+    const QString path = Path("locked.srm");
+    const TImage image = Plausible(6);
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 1;
+    const HANDLE exclusive = ::CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(exclusive != INVALID_HANDLE_VALUE);
+    // The check Save makes before anything else (the window's first step),
+    // then the save itself.
+    QStringList what;
+    try {
+      save.DiskState(path.toStdString());
+    } catch (const EFileError& error) {
+      what << QString::fromUtf8(error.what());
+    }
+    try {
+      save.Save(path.toStdString(), TSaveOptions{false, save.Stamp, {}});
+    } catch (const EFileError& error) {
+      what << QString::fromUtf8(error.what());
+    }
+    ::CloseHandle(exclusive);
+    QCOMPARE(what.size(), 2);
+    for (const QString& message : what) {
+      QVERIFY2(message.startsWith("Cannot write \"" + path + "\""), qPrintable(message));
+    }
+    QCOMPARE(Read(path), image);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
   void readOnlyAttributeIsRefused() {
     const QString path = Path("locked.srm");
     const TImage image = Plausible(3);
