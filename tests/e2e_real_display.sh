@@ -124,7 +124,12 @@ keys Return
 wait_count "^About" 1 || fail "About did not close on Enter"
 xdotool windowfocus "$main"
 sleep 0.3
+# Leaving the title stores it: the slot's tab tells a screen reader its new name.
+/usr/bin/python3 "$here/atspi_name_change.py" "1 - E2E" 5 >"$work/listener.out" 2>"$work/listener.err" &
+listener=$!
+for _ in $(seq 1 50); do grep -q listening "$work/listener.out" 2>/dev/null && break; sleep 0.1; done
 click 122 221
+wait "$listener" || fail "the new title was not announced: $(cat "$work/listener.err")"
 keys End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 type_text "4242"
 # Vela's page: hit points.

@@ -312,6 +312,45 @@ class KeyboardTest : public QObject {
     QCOMPARE(strip->indexOfChild(strip->child(3)), 3);
   }
 
+  // A tab says it has the focus only while its strip has it.
+  void tabFocusFollowsTheStrip() {
+    WindowFixture f;
+    f.OpenImage(Plausible(94));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(f.SlotTabs());
+    f.Edit("edTitulo")->setFocus(Qt::TabFocusReason);
+    QVERIFY(strip->child(0)->state().selected);
+    QVERIFY(!strip->child(0)->state().focused);
+    f.SlotTabs()->setFocus(Qt::TabFocusReason);
+    QVERIFY(strip->child(0)->state().focused);
+    QVERIFY(!strip->child(1)->state().focused);
+  }
+
+  // A '&' in a title (the game's code holds more characters than the title
+  // field types) is spoken as it is shown; only a single '&' marks a shortcut.
+  void ampersandsInTabNames_data() {
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("A&B") << QByteArray("A&B") << "2 - A&B";
+    QTest::newRow("&&") << QByteArray("&&") << "2 - &&";
+    QTest::newRow("&A") << QByteArray("&A") << "2 - &A";
+  }
+  void ampersandsInTabNames() {
+    QFETCH(QByteArray, title);
+    QFETCH(QString, spoken);
+    TImage image = Plausible(96);
+    // Glyph bytes as the game stores them: character + 138, blanks after.
+    const std::size_t block = TitleBlock(2);
+    for (int k = 1; k <= 5; ++k) {
+      image[block + 4 + 2 * k] = 0xC0;
+      image[block + 22 + 2 * k] = k <= title.size() ? static_cast<std::uint8_t>(title[k - 1] + 138) : 0xC0;
+    }
+    WindowFixture f;
+    f.OpenImage(image);
+    QCOMPARE(f.Document().Partidas[2].Title, title.toStdString());
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(f.SlotTabs());
+    QCOMPARE(strip->child(1)->text(QAccessible::Name), spoken);
+  }
+
   void rosterPicturesAndBlankEquipmentAreNamed() {
     WindowFixture f;
     f.OpenImage(Plausible(89));

@@ -84,6 +84,22 @@ class TComboBox : public QAccessibleWidget {
   QComboBox* Combo() const { return static_cast<QComboBox*>(object()); }
 };
 
+// A caption as it is read: "&&" shows one '&', a single '&' only marks the
+// shortcut letter after it.
+QString WithoutMnemonic(const QString& caption) {
+  QString spoken;
+  spoken.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) {
+      spoken += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+      spoken += QLatin1Char('&');
+      ++i;
+    }
+  }
+  return spoken;
+}
+
 // One tab of a tab strip.
 class TTab : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -101,7 +117,7 @@ class TTab : public QAccessibleInterface, public QAccessibleActionInterface {
   QString text(QAccessible::Text type) const override {
     if (!isValid() || type != QAccessible::Name) return {};
     const QString spoken = bar_->accessibleTabName(index_);
-    return spoken.isEmpty() ? bar_->tabText(index_).remove(QLatin1Char('&')) : spoken;
+    return spoken.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : spoken;
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
