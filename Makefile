@@ -34,8 +34,12 @@ run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target cvsaveeditor
 	@./$(BUILD_DIR)/app/cvsaveeditor
 
+# Every test runs with files limited to 1 GiB (a soft limit a test may lift
+# for a sparse file): a test whose own bound on its writes is broken fails
+# alone instead of filling the machine's disk.
+TEST_FILE_LIMIT_KIB ?= 1048576
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ulimit -S -f $(TEST_FILE_LIMIT_KIB) && ctest --output-on-failure -j $(JOBS)
 
 # Builds the Debian package and holds it to lintian: any error or warning fails.
 package: build

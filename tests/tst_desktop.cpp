@@ -104,6 +104,24 @@ class DesktopTest : public QObject {
     QVERIFY2(text.contains(printed), qPrintable(text));
   }
 
+  // The whole help text, as a user reads it: every line, no line more.
+  void helpTextInFull() {
+    const TCommandLine line = ParseCommandLine({"cvsaveeditor", "--help"});
+    QCOMPARE(line.output, QString("Usage: cvsaveeditor [options] [--] [FILE]\n"
+                                  "Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.\n"
+                                  "FILE, when given, is opened as soon as the window shows. A FILE that starts\n"
+                                  "with a dash is given after --.\n"
+                                  "\n"
+                                  "Options:\n"
+                                  "  -h, --help     Displays help on commandline options.\n"
+                                  "  --help-all     Displays help including Qt specific options.\n"
+                                  "  -v, --version  Displays version information.\n"
+                                  "\n"
+                                  "Arguments:\n"
+                                  "  FILE           The save file to open.\n"));
+    QVERIFY(line.error.isEmpty());
+  }
+
   // The program itself, with no display at all: it must print and end with
   // the right code without ever creating a window (which would fail without
   // a display), also for a wrong command line.

@@ -633,6 +633,26 @@ class MainWindowTest : public QObject {
 
 #endif
 
+  // The save is deleted while it is being saved with a backup: the backup
+  // was already made; the window writes the save again, without asking for
+  // a backup of a file that is no longer there, and reports nothing.
+  void deletedWhileSavingWithABackup() {
+    WindowFixture f;
+    const TImage image = Plausible(53);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->setText("4321");
+    f.Leave();
+    // The backup is flushed first, then the new content: deleted between
+    // that flush and the moment the new content would replace the file.
+    Flushes deleteAtSecondFlush([&](int flush) {
+      if (flush == 2) QFile::remove(path);
+    });
+    f.Save(Answer::Yes);
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(Word(Read(path), Money(1)), 4321);
+    QCOMPARE(Read(path + ".bak"), image);
+  }
+
   // The disk is looked at again after every question: a change made while
   // the backup question is open gets the changed-on-disk question after it.
   void changeWhileTheBackupQuestionIsOpen_data() {

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -131,6 +132,25 @@ QString AsNobody(const std::function<void()>& body) {
   if (!WIFEXITED(status)) return "child did not finish";
   return QString::fromLocal8Bit(message);
 }
+
+// The suite runs under a file-size limit (make test), so that a test whose
+// own bound is broken fails instead of filling the disk. The two tests that
+// make sparse files of 8 GiB (no disk used) lift it for that one call.
+class LargeFilesAllowed {
+ public:
+  LargeFilesAllowed() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    struct rlimit raised = old_;
+    raised.rlim_cur = raised.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &raised);
+  }
+  ~LargeFilesAllowed() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+  LargeFilesAllowed(const LargeFilesAllowed&) = delete;
+  LargeFilesAllowed& operator=(const LargeFilesAllowed&) = delete;
+
+ private:
+  struct rlimit old_ {};
+};
 
 std::uint16_t MoneyIn(const TImage& image, int slot) {
   return static_cast<std::uint16_t>(image[Money(slot)] | image[Money(slot) + 1] << 8);
@@ -477,21 +497,26 @@ class SavePathTest : public QObject {
     QTest::addColumn<FileFaults::Call>("call");
     QTest::addColumn<bool>("spoil");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("newSize");  // the file has 20000 bytes
     for (const bool inPlace : {false, true}) {
       const char* way = inPlace ? "in place: " : "by rename: ";
       QTest::newRow(QByteArray(way).append("write").constData())
-          << inPlace << FileFaults::Call::Write << false << "Input/output error";
+          << inPlace << FileFaults::Call::Write << false << "Input/output error" << 18000;
       QTest::newRow(QByteArray(way).append("fsync").constData())
-          << inPlace << FileFaults::Call::Fsync << false << "Input/output error";
+          << inPlace << FileFaults::Call::Fsync << false << "Input/output error" << 18000;
       QTest::newRow(QByteArray(way).append("close").constData())
-          << inPlace << FileFaults::Call::Close << false << "Input/output error";
+          << inPlace << FileFaults::Call::Close << false << "Input/output error" << 18000;
       QTest::newRow(QByteArray(way).append("bytes spoiled on the way").constData())
-          << inPlace << FileFaults::Call::Write << true << "differs";
+          << inPlace << FileFaults::Call::Write << true << "differs" << 18000;
     }
-    QTest::newRow("by rename: rename") << false << FileFaults::Call::Rename << false << "Input/output error";
+    QTest::newRow("by rename: rename") << false << FileFaults::Call::Rename << false << "Input/output error" << 18000;
     QTest::newRow("by rename: naming the unnamed file")
-        << false << FileFaults::Call::Link << false << "Input/output error";
-    QTest::newRow("in place: truncate") << true << FileFaults::Call::Truncate << false << "Input/output error";
+        << false << FileFaults::Call::Link << false << "Input/output error" << 18000;
+    QTest::newRow("in place: truncate") << true << FileFaults::Call::Truncate << false << "Input/output error" << 18000;
+    // A save that grew the file before it failed: cut back to its old length.
+    QTest::newRow("in place, grown: fsync")
+        << true << FileFaults::Call::Fsync << false << "Input/output error" << 24000;
+    QTest::newRow("in place, grown: bytes spoiled") << true << FileFaults::Call::Write << true << "differs" << 24000;
   }
 
   void faults() {
@@ -499,14 +524,14 @@ class SavePathTest : public QObject {
     QFETCH(FileFaults::Call, call);
     QFETCH(bool, spoil);
     QFETCH(QString, reason);
+    QFETCH(int, newSize);
     const QString path = Path("game.srm");
-    // Longer than the image saved, so the in-place truncation has work to do.
     TImage image = Plausible(50, 20000);
     Write(path, image);
     if (inPlace) QVERIFY(::link(Local(path).constData(), Local(Path("second.srm")).constData()) == 0);
     TCVsave save;
     save.Open(path.toStdString());
-    save.Image.resize(18000);
+    save.Image.resize(static_cast<std::size_t>(newSize), 0x77);
     for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0x5A5A;
 
     QString what;
@@ -960,15 +985,18 @@ class SavePathTest : public QObject {
     Faults faults;
     QStringList copies;
     bool copyWasWhole = false;
+    int copyMode = -1;
     faults.action = [&](FileFaults::Call call, const QString&) {
       if (call != FileFaults::Call::Write || !copies.isEmpty()) return;
       copies = Leftovers();
       copyWasWhole = copies.size() == 1 && Read(Path(copies.first())) == image;
+      // Read while the copy is there: it holds the save's content, for the user alone.
+      if (copies.size() == 1) copyMode = int(StatOf(Path(copies.first())).st_mode & 07777);
     };
     save.Save(path.toStdString());
     QCOMPARE(copies.size(), 1);
     QVERIFY(copyWasWhole);
-    QCOMPARE(int(StatOf(Path(copies.first())).st_mode & 0777) & 0077, 0);
+    QCOMPARE(copyMode, 0600);
     QVERIFY(Leftovers().isEmpty());
   }
 
@@ -1103,15 +1131,88 @@ class SavePathTest : public QObject {
 
   // A file that keeps growing while it is read is refused instead of being
   // followed until memory runs out.
+  // A change after the check that starts a save and before its backup copy
+  // begins: the copy finds another program's version, replaces nothing, and
+  // the old backup stays; the save stops.
+  void changeBeforeTheBackupCopyKeepsTheOldBackup() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(70), older = Plausible(71);
+    Write(path, image);
+    Write(path + ".bak", older);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x0F0F;
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x01;
+    Faults faults;
+    bool changed = false;
+    // The backup's temporary file is the first one made: the check has run.
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call != FileFaults::Call::CreateTemporary || changed) return;
+      changed = true;
+      QFile file(path);
+      if (file.open(QIODevice::ReadWrite))
+        file.write(reinterpret_cast<const char*>(theirs.data()), qint64(theirs.size()));
+    };
+    QVERIFY_THROWS_EXCEPTION(EFileChanged, save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}}));
+    QVERIFY(changed);
+    QCOMPARE(Read(path + ".bak"), older);
+    QCOMPARE(Read(path), theirs);
+    QVERIFY(Leftovers().isEmpty());
+  }
+
+  // A growing save written in place on a really full file system (a small
+  // tmpfs): the growth is secured first, so the save is refused with nothing
+  // changed instead of running out of space halfway.
+  void growingInPlaceOnAFullFileSystem() {
+    const QString mountPoint = Path("small");
+    QDir(dir_->path()).mkpath("small");
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint}) != 0) {
+      QSKIP("cannot mount a tmpfs here (not root, or not allowed)");
+    }
+    struct Unmount {
+      QString at;
+      ~Unmount() { QProcess::execute("umount", {at}); }
+    } unmount{mountPoint};
+    const QString path = mountPoint + "/game.srm";
+    const TImage image = Plausible(72);
+    Write(path, image);
+    QVERIFY(::link(Local(path).constData(), Local(mountPoint + "/alias.srm").constData()) == 0);
+    // Fill it (one write of a known size) so that 24 KiB stay free: room for
+    // the hidden copy of the 16 KiB save, not for 48 KiB of growth.
+    struct statvfs space {};
+    QCOMPARE(::statvfs(Local(mountPoint).constData(), &space), 0);
+    const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
+    QVERIFY(free > 24 * 1024);
+    Write(mountPoint + "/filler", TImage(static_cast<std::size_t>(free - 24 * 1024), 0x55));
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Image.resize(64 * 1024, 0x66);
+    QString what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.contains("not enough free space") && what.contains("was not changed"), qPrintable(what));
+    QCOMPARE(Read(path), image);
+    QVERIFY(Leftovers(mountPoint).isEmpty());
+  }
+
   void growingFileIsNotFollowed() {
     const QString path = Path("growing.srm");
     Write(path, Plausible(64));
     Faults faults;
     const TImage more(64 * 1024, 0x11);
+    // The test's own bound: a reader that follows the file stops it here
+    // (and then reads to the end and fails below), never the disk.
+    constexpr qint64 MostGrowth = qint64{16} << 20;
+    qint64 grown = 0;
     faults.action = [&](FileFaults::Call call, const QString& file) {
-      if (call != FileFaults::Call::Read || file != path) return;
+      if (call != FileFaults::Call::Read || file != path || grown >= MostGrowth) return;
       QFile grow(path);
-      if (grow.open(QIODevice::Append)) grow.write(reinterpret_cast<const char*>(more.data()), qint64(more.size()));
+      if (grow.open(QIODevice::Append))
+        grown += grow.write(reinterpret_cast<const char*>(more.data()), qint64(more.size()));
     };
     TCVsave save;
     try {
@@ -1268,6 +1369,7 @@ class SavePathTest : public QObject {
     {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
+      const LargeFilesAllowed allowed;
       QVERIFY(file.resize(qint64{8} << 30));  // sparse: no disk used
     }
     // With 1 GiB of address space, reading the file whole would fail for
@@ -1300,6 +1402,7 @@ class SavePathTest : public QObject {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(Signature.data(), 64);
+      const LargeFilesAllowed allowed;
       QVERIFY(file.resize(qint64{8} << 30));
     }
     int pipeFds[2];
