@@ -4,6 +4,7 @@
 #   make test SANITIZE=1  the same with AddressSanitizer and UBSan, in build-asan/
 #   make windows          cross-builds cvsaveeditor.exe and its zip for Windows (mingw-w64)
 #   make test-windows     the same with the tests, run under wine
+#   make mutate           which planted faults the tests catch (scripts/mutate.py)
 
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -16,7 +17,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench format clean deps-windows windows-configure windows test-windows
+.PHONY: all deps configure build run test package fuzz bench mutate format clean deps-windows windows-configure windows test-windows
 
 all: build
 
@@ -68,6 +69,11 @@ fuzz: deps
 	@mkdir -p build-fuzz/corpus-container
 	@./build-fuzz/fuzz/fuzz_container build-fuzz/corpus-container build-fuzz/seeds -max_len=33000 -timeout=10 \
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+
+# Puts one plausible fault at a time into a scratch copy of the tree and
+# reports which ones the tests catch (minutes; not run by CI).
+mutate: deps
+	@./scripts/mutate.py
 
 # Applies .clang-format to every C++ source.
 format: deps

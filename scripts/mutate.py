@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Measures whether the tests hold the promises: puts one plausible fault at a
+time into a scratch copy of the tree, rebuilds what it touches, runs the
+tests that concern it with a time-out, and reports which faults a test caught
+and which survived. Run it (make mutate) before resolving an issue that
+touches the save path or the accessibility layer; it takes minutes, so CI
+does not.
+
+  scripts/mutate.py [--scratch DIR] [--only NAME-SUBSTRING]
+
+Each fault names the exact text it replaces; a fault whose text is no longer
+in the file is reported as stale, to be brought up to date with the code."""
+import argparse
+import pathlib
+import resource
+import shutil
+import subprocess
+import sys
+import time
+
+# (what the fault is, file, text replaced, replacement, tests run: a CTest -R pattern)
+FAULTS = [
+    ("backup copy compares only that the file exists", "files/SafeFile.cpp",
+     "if (expected != nullptr && (!expected->known || hash != expected->hash)) throw changed();",
+     "if (expected != nullptr && !expected->known) throw changed();", "tst_savepath|tst_mainwindow"),
+    ("failed in-place save not cut back to its old length", "files/SafeFile.cpp",
+     "if (file.Size(shownPath) != previous.size()) file.Truncate(previous.size(), shownPath);",
+     "(void)0;", "tst_savepath"),
+    ("space not secured before writing in place", "files/SafeFile.cpp",
+     "file.ReserveForWrite(previous.size(), source.Size(), shownPath);", "(void)0;", "tst_savepath"),
+    ("reader follows a file that keeps growing", "files/SafeFile.cpp",
+     'if (grown > growthAllowed) Fail(CannotRead, path, "the file keeps growing while it is read");',
+     "(void)growthAllowed;", "tst_savepath"),
+    ("hidden copy of the previous content readable by everyone", "files/FileSystem_posix.cpp",
+     "const mode_t mode = privateFile ? 0600 : 0666;", "const mode_t mode = privateFile ? 0644 : 0666;",
+     "tst_savepath"),
+    ("save deleted while saved with a backup: backup asked again", "ui/mainwindow/MainWindow.cpp",
+     "if (agreed && !agreed->known) backup = false;", "(void)0;", "tst_mainwindow"),
+    ("agreed version not checked before replacing", "model/CVsave.cpp",
+     "if (options.agreed && !StillAsStamped(path, *options.agreed)) {", "if (false) {",
+     "tst_savepath|tst_mainwindow|tst_document"),
+    ("no backup made when asked", "model/CVsave.cpp",
+     "if (options.backup) CopyFileReplacing(path, BackupNameOf(path), options.agreed ? &*options.agreed : nullptr);",
+     "(void)0;", "tst_savepath|tst_mainwindow|tst_document"),
+    ("file test accepts one byte short", "model/CVsave.cpp",
+     "return image.size() >= MinimumImageSize && std::equal(",
+     "return image.size() + 1 >= MinimumImageSize && std::equal(", "tst_document"),
+    ("saved flag read one byte early", "model/CVsave.cpp",
+     "Saved = image.at(512 + static_cast<std::size_t>(Number));",
+     "Saved = image.at(511 + static_cast<std::size_t>(Number));", "tst_document"),
+    ("compressed: trailing bytes accepted", "model/CompressedSave.cpp",
+     "if (at != file.size()) {", "if (false) {", "tst_compressed"),
+    ("compressed: empty chunk accepted", "model/CompressedSave.cpp",
+     'if (size == 0) Damaged(ChunkName(index) + " is empty");', "(void)0;", "tst_compressed"),
+    ("compressed: declared size not bounded by the file's", "model/CompressedSave.cpp",
+     "if (total > LargestData || total > bodySize * LargestRatio) {", "if (total > LargestData) {",
+     "tst_compressed"),
+    ("outside change noticed again for the same content", "ui/mainwindow/MainWindow.cpp",
+     "if (noticed_ == content) return;", "(void)content;", "tst_emulator"),
+    ("tab says it is focused while its strip is not", "ui/desktop/Accessibility.cpp",
+     "state.focused = state.selected && bar_->hasFocus();", "state.focused = state.selected;", "tst_keyboard"),
+    ("spoken tab name drops every '&'", "ui/desktop/Accessibility.cpp",
+     "return spoken.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : spoken;",
+     "return spoken.isEmpty() ? bar_->tabText(index_).remove(QLatin1Char('&')) : spoken;", "tst_keyboard"),
+    ("new slot title not announced", "ui/mainwindow/SlotView.cpp",
+     "Accessibility::TabTextChanged(tabs, slot - 1);", "(void)0;", "e2e_real_display"),
+    ("help text with a blank line more", "app/CommandLine.cpp",
+     "line.output = Usage + text.mid(text.indexOf('\\n') + 1);",
+     "line.output = Usage + \"\\n\" + text.mid(text.indexOf('\\n') + 1);", "tst_desktop"),
+]
+
+TEST_TIMEOUT = 300
+FILE_LIMIT = 1 << 30  # as make test: a runaway writer fails its test, not the disk
+
+
+def run(command, cwd, timeout=None, quiet=True):
+    def limits():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    try:
+        result = subprocess.run(command, cwd=cwd, timeout=timeout, preexec_fn=limits,
+                                stdout=subprocess.DEVNULL if quiet else None,
+                                stderr=subprocess.DEVNULL if quiet else None)
+        return result.returncode
+    except subprocess.TimeoutExpired:
+        return "timeout"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--scratch", default="/tmp/cvsaveeditor-mutate")
+    parser.add_argument("--only", default="")
+    args = parser.parse_args()
+    root = pathlib.Path(__file__).resolve().parent.parent
+    scratch = pathlib.Path(args.scratch)
+    source, build = scratch / "src", scratch / "build"
+
+    # A copy of the tree as it is now (uncommitted changes too), never the tree itself.
+    if source.exists():
+        shutil.rmtree(source)
+    shutil.copytree(root, source, ignore=shutil.ignore_patterns(".git", "build", "build-*"))
+    if not (build / "build.ninja").exists():
+        if run(["cmake", "-S", str(source), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
+               root, quiet=False) != 0:
+            return 2
+    if run(["cmake", "--build", str(build)], root, quiet=False) != 0:
+        print("the unchanged tree does not build", file=sys.stderr)
+        return 2
+    faults = [f for f in FAULTS if args.only in f[0]]
+    for pattern in sorted({f[4] for f in faults}):
+        if run(["ctest", "-R", pattern, "--timeout", str(TEST_TIMEOUT)], build) != 0:
+            print(f"the unchanged tree fails its tests ({pattern})", file=sys.stderr)
+            return 2
+
+    results = []
+    for name, file, original, replacement, tests in faults:
+        path = source / file
+        text = path.read_text()
+        if text.count(original) != 1:
+            results.append((name, "stale"))
+            continue
+        started = time.monotonic()
+        path.write_text(text.replace(original, replacement))
+        try:
+            if run(["cmake", "--build", str(build)], root) != 0:
+                outcome = "does not build"
+            else:
+                code = run(["ctest", "-R", tests, "--timeout", str(TEST_TIMEOUT)], build, timeout=4 * TEST_TIMEOUT)
+                outcome = "survived" if code == 0 else "caught"
+        finally:
+            path.write_text(text)
+        results.append((name, outcome))
+        print(f"{outcome:>14}  {name}  ({time.monotonic() - started:.0f} s)", flush=True)
+    run(["cmake", "--build", str(build)], root)  # back to the unchanged tree
+
+    counted = [r for r in results if r[1] in ("caught", "survived")]
+    caught = sum(1 for r in counted if r[1] == "caught")
+    print()
+    for name, outcome in results:
+        if outcome not in ("caught",):
+            print(f"{outcome}: {name}")
+    if counted:
+        print(f"caught {caught} of {len(counted)} faults ({100 * caught // len(counted)} %)")
+    return 0 if caught == len(counted) and len(counted) == len(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
