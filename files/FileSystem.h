@@ -144,6 +144,12 @@ std::size_t LongestName(const std::string& folder);
 // The stamp of the file at path (following links); unknown when there is none.
 TFileStamp StampOf(const std::string& path);
 
+// Makes a write past the process's file-size limit (ulimit -f, a service's
+// LimitFSIZE=) fail with an error like any other write, instead of a signal
+// that ends the program in the middle of a save. For the whole process,
+// from the first write on; nothing where the system has no such signal.
+void LetFileSizeLimitFail();
+
 // Holds back the catchable termination requests while any instance lives,
 // for the whole process; one that arrived meanwhile takes effect after the
 // last instance goes.

@@ -459,6 +459,19 @@ void Defer(int signal) { heldArrived = signal; }
 
 }  // namespace
 
+void LetFileSizeLimitFail() {
+  // SIGXFSZ's default action ends the process: the window and its edits
+  // would go, and a write in place would stop with the file half new. Ignored,
+  // the write fails with EFBIG and the repair runs.
+  static const bool ignored = [] {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    return ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+  }();
+  (void)ignored;
+}
+
 TTerminationHeld::TTerminationHeld() {
   const std::lock_guard lock(heldMutex);
   if (heldDepth++ > 0) return;

@@ -443,6 +443,9 @@ TFileStamp StampOf(const std::string& path) {
 
 // ---- Termination requests ---------------------------------------------------------
 
+// Windows has no file-size signal: a write past a quota fails as any other.
+void LetFileSizeLimitFail() {}
+
 // A Windows program without a console gets no termination signals; ending
 // the session is asked of the window, which can refuse.
 TTerminationHeld::TTerminationHeld() = default;

@@ -242,6 +242,7 @@ enum class Purpose { Save, Backup };
 
 TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purpose, const TWriteChecks& checks,
                  const TFile* copiedFrom = nullptr) {
+  LetFileSizeLimitFail();
   const TTerminationHeld held;
   const bool followLinks = purpose == Purpose::Save;
   const std::string target = followLinks ? FinalTarget(path) : path;

@@ -131,7 +131,8 @@ struct TWriteChecks {
 // written. A file with no write permission at all is refused, also for root.
 // A symbolic link at path stays a link and the file it points to is written.
 // Termination requests (SIGTERM, SIGINT, SIGHUP, SIGQUIT) wait until the
-// write is over.
+// write is over. A write past the process's file-size limit fails with an
+// error (SIGXFSZ is ignored from the first write on).
 TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data,
                            const TWriteChecks& checks = {});
 

@@ -31,6 +31,8 @@ FAULTS = [
     ("reader follows a file that keeps growing", "files/SafeFile.cpp",
      'if (grown > growthAllowed) Fail(CannotRead, path, "the file keeps growing while it is read");',
      "(void)growthAllowed;", "tst_savepath"),
+    ("a file-size limit ends the program mid-save", "files/SafeFile.cpp",
+     "  LetFileSizeLimitFail();\n", "", "tst_savefile|tst_savepath"),
     ("hidden copy of the previous content readable by everyone", "files/FileSystem_posix.cpp",
      "const mode_t mode = privateFile ? 0600 : 0666;", "const mode_t mode = privateFile ? 0644 : 0666;",
      "tst_savepath"),

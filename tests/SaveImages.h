@@ -7,6 +7,8 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
@@ -96,23 +98,39 @@ inline TImage Read(const QString& path) {
 
 #ifndef _WIN32
 // Saves with the file size limited to limit bytes, as a full disk would stop
-// the write; returns the error's text ("" when the save succeeded).
+// the write, in a child process that keeps the signal's default disposition
+// (the end of the program) as every program starts with: the save must turn
+// the limit into an error itself. Returns the error's text ("" when the save
+// succeeded, "killed by signal N" when the limit ended the child).
 inline QString SaveUnderSizeLimit(TCVsave& save, const QString& path, rlim_t limit) {
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = limit;
-  setrlimit(RLIMIT_FSIZE, &small);
-  QString what;
-  try {
-    save.Save(path.toStdString());
-  } catch (const EFileError& error) {
-    what = QString::fromLocal8Bit(error.what());
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "pipe failed";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small {};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const std::exception& error) {
+      what = error.what();
+    }
+    [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], what.data(), what.size());
+    ::_exit(0);
   }
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-  return what;
+  ::close(pipeFds[1]);
+  QByteArray message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return QString("killed by signal %1").arg(WTERMSIG(status));
+  return QString::fromLocal8Bit(message);
 }
 #endif
 
