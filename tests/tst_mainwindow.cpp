@@ -633,6 +633,45 @@ class MainWindowTest : public QObject {
 
 #endif
 
+  // The save is deleted while the backup question is open: a backup the user
+  // asked for cannot be made, and the user is asked before the file is
+  // written again without one.
+  void deletedWhileTheBackupQuestionIsOpen_data() {
+    QTest::addColumn<int>("backup");
+    QTest::addColumn<int>("withoutBackup");  // the answer to the second question, if asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("backup, then save without one") << int(Answer::Yes) << int(Answer::Yes) << true << true;
+    QTest::newRow("backup, then No: nothing written") << int(Answer::Yes) << int(Answer::No) << true << false;
+    QTest::newRow("backup, then the box closed") << int(Answer::Yes) << int(Answer::Closed) << true << false;
+    QTest::newRow("no backup: written without a question") << int(Answer::No) << int(Answer::Yes) << false << true;
+  }
+  void deletedWhileTheBackupQuestionIsOpen() {
+    QFETCH(int, backup);
+    QFETCH(int, withoutBackup);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(54));
+    f.Edit("edGaldors")->setText("4321");
+    f.Leave();
+    Platform::Script::WhileNextBoxIsOpen([&] { QFile::remove(path); });
+    Platform::Script::Answer(Answer(backup));
+    Platform::Script::Answer(Answer(withoutBackup));
+    f.Action("acSalvar")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    const QList<Platform::Shown> boxes = Platform::Script::Boxes();
+    QCOMPARE(boxes.size(), asked ? 2 : 1);
+    if (asked) {
+      QCOMPARE(boxes[1].text, "The file \"" + QDir::toNativeSeparators(path) +
+                                  "\" is no longer there, so there is nothing to back up.\n"
+                                  "Do you want to save the file without a backup?");
+    }
+    QCOMPARE(QFile::exists(path), written);
+    if (written) QCOMPARE(Word(Read(path), Money(1)), 4321);
+    QVERIFY(!QFile::exists(path + ".bak"));
+  }
+
   // The save is deleted while it is being saved with a backup: the backup
   // was already made; the window writes the save again, without asking for
   // a backup of a file that is no longer there, and reports nothing.

@@ -615,8 +615,12 @@ void TfrmPri::acSalvarExecute() {
   if (!backup) return;
   // Asked again when another program wrote the file while the question was open.
   if (!MayWriteOver(path, agreed)) return;
+  // Gone while the backup question was open: the backup asked for cannot be
+  // made, which the user is told before anything is written.
+  const bool vanished = agreed && !agreed->known;
+  if (*backup && vanished && !AskForBackup(path, agreed)) return;
   StoreSlot();
-  SaveOver(path, agreed, *backup && (!agreed || agreed->known));
+  SaveOver(path, agreed, *backup && !vanished);
 }
 
 void TfrmPri::acSalvComoExecute() {
