@@ -22,7 +22,7 @@ import time
 FAULTS = [
     ("backup copy compares only that the file exists", "files/SafeFile.cpp",
      "if (expected != nullptr && (!expected->known || hash != expected->hash)) throw changed();",
-     "if (expected != nullptr && !expected->known) throw changed();", "tst_savepath|tst_mainwindow"),
+     "(void)hash; if (expected != nullptr && !expected->known) throw changed();", "tst_savepath|tst_mainwindow"),
     ("failed in-place save not cut back to its old length", "files/SafeFile.cpp",
      "if (file.Size(shownPath) != previous.size()) file.Truncate(previous.size(), shownPath);",
      "(void)0;", "tst_savepath"),
