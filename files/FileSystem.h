@@ -119,6 +119,8 @@ class TTemporaryFile {
   void ReplaceTarget(const std::string& shownPath);
 
  private:
+  void KeepPrivate(bool privateFile);
+
   TFile file_;
   std::string target_;
   std::string name_;
@@ -147,7 +149,8 @@ TFileStamp StampOf(const std::string& path);
 // Makes a write past the process's file-size limit (ulimit -f, a service's
 // LimitFSIZE=) fail with an error like any other write, instead of a signal
 // that ends the program in the middle of a save. For the whole process,
-// from the first write on; nothing where the system has no such signal.
+// from the first write on (and again at each); nothing where the system has
+// no such signal.
 void LetFileSizeLimitFail();
 
 // Holds back the catchable termination requests while any instance lives,

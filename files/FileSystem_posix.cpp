@@ -105,6 +105,36 @@ bool CopyExtendedAttributes(const std::string& target, int fd) {
   return true;
 }
 
+// The access list of a file is an extended attribute of the system
+// namespace; a new file takes one from its folder's default list.
+constexpr const char* AccessList = "system.posix_acl_access";
+
+// Gives the new file exactly the access list the original has, or none when
+// it has none, whatever the folder's default list gave it: a save must not
+// become readable by more people because it was saved. read(buffer, size)
+// reads the original's list as getxattr does. False when that cannot be
+// made so.
+template <class Read>
+bool MatchAccessList(int fd, const Read& read) {
+  const ssize_t length = read(nullptr, 0);
+  if (length < 0) {
+    if (errno != ENODATA && errno != ENOTSUP && errno != ENOSYS) return false;
+    return ::fremovexattr(fd, AccessList) == 0 || errno == ENODATA || errno == ENOTSUP || errno == ENOSYS;
+  }
+  std::vector<char> list(static_cast<std::size_t>(length));
+  return read(list.data(), list.size()) == length && ::fsetxattr(fd, AccessList, list.data(), list.size(), 0) == 0;
+}
+
+bool MatchAccessList(int fd, int originalFd) {
+  return MatchAccessList(fd,
+                         [&](char* into, std::size_t size) { return ::fgetxattr(originalFd, AccessList, into, size); });
+}
+
+bool MatchAccessList(int fd, const std::string& original) {
+  return MatchAccessList(
+      fd, [&](char* into, std::size_t size) { return ::getxattr(original.c_str(), AccessList, into, size); });
+}
+
 bool CopyOnWrite(int fd) {
   struct statfs fsInfo {};
   if (::fstatfs(fd, &fsInfo) != 0) return false;
@@ -291,7 +321,12 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
     if (!IsUnsupported(errno)) return false;
     keepOwner = false;
   }
-  // After fchown, which may clear set-id bits.
+  // A folder's default access list must not widen the file: the new one
+  // gets none where the target has none (the target's own list rules out the
+  // rename below, with the other attributes outside the user namespace).
+  if (!MatchAccessList(fd, target)) return false;
+  // After fchown, which may clear set-id bits, and after the access list,
+  // whose mask the group bits would otherwise stand for.
   if (!Allowed(FileFaults::Call::Chmod, target) || ::fchmod(fd, st.st_mode & 07777) != 0) {
     if (!IsUnsupported(errno)) return false;
     keepMode = false;
@@ -304,7 +339,8 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
 }
 
 // Group permissions are dropped when the group could not be given, so they
-// never reach another group.
+// never reach another group. The copy gets the source's access list exactly,
+// or none; where that cannot be done, group and others lose their access.
 void TakeOverPermissions(TFile& copy, const TFile& source) {
   struct stat from {};
   if (::fstat(source.handle_->fd, &from) != 0) return;
@@ -313,6 +349,10 @@ void TakeOverPermissions(TFile& copy, const TFile& source) {
   struct stat now {};
   if (::fchown(fd, static_cast<uid_t>(-1), from.st_gid) != 0 || ::fstat(fd, &now) != 0 || now.st_gid != from.st_gid) {
     mode &= ~mode_t{0070};
+  }
+  if (!MatchAccessList(fd, source.handle_->fd)) {
+    ::fremovexattr(fd, AccessList);
+    mode &= ~mode_t{0077};
   }
   [[maybe_unused]] const int ignored = ::fchmod(fd, mode);
 }
@@ -323,6 +363,16 @@ TTemporaryFile::TTemporaryFile() = default;
 
 TTemporaryFile::~TTemporaryFile() {
   if (!name_.empty()) ::unlink(name_.c_str());
+}
+
+// A private file is the user's alone: a default access list the folder
+// would hand down to it (a named user's read access) is taken off.
+void TTemporaryFile::KeepPrivate(bool privateFile) {
+  if (!privateFile) return;
+  const int fd = file_.handle_->fd;
+  if (::fremovexattr(fd, AccessList) == 0) {
+    [[maybe_unused]] const int ignored = ::fchmod(fd, 0600);
+  }
 }
 
 bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
@@ -339,6 +389,7 @@ bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
     if (fd >= 0) {
       file_.handle_ = std::make_unique<TFile::Handle>();
       file_.handle_->fd = fd;
+      KeepPrivate(privateFile);
       return true;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return false;
@@ -350,6 +401,7 @@ bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
       file_.handle_ = std::make_unique<TFile::Handle>();
       file_.handle_->fd = fd;
       name_ = candidate;
+      KeepPrivate(privateFile);
       return true;
     }
     if (errno != EEXIST) return false;
@@ -462,14 +514,12 @@ void Defer(int signal) { heldArrived = signal; }
 void LetFileSizeLimitFail() {
   // SIGXFSZ's default action ends the process: the window and its edits
   // would go, and a write in place would stop with the file half new. Ignored,
-  // the write fails with EFBIG and the repair runs.
-  static const bool ignored = [] {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    return ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
-  }();
-  (void)ignored;
+  // the write fails with EFBIG and the repair runs. Set before every write
+  // (one system call): whatever changed it meanwhile, a save is never ended.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 TTerminationHeld::TTerminationHeld() {
