@@ -334,6 +334,9 @@ TTemporaryFile::~TTemporaryFile() {
   if (!name_.empty()) ::DeleteFileW(SystemName(name_).c_str());
 }
 
+// The folder's permissions are inherited, as the save's were.
+void TTemporaryFile::KeepPrivate(bool) {}
+
 bool TTemporaryFile::Create(const std::string& target, bool /*privateFile*/) {
   target_ = target;
   if (!Allowed(FileFaults::Call::CreateTemporary, FolderOf(target))) return false;

@@ -152,6 +152,15 @@ class LargeFilesAllowed {
   struct rlimit old_ {};
 };
 
+// Access lists, through the tools a user would use, and as the system keeps
+// them (empty: the file has none).
+bool SetAccessList(const QStringList& arguments) { return QProcess::execute("setfacl", arguments) == 0; }
+QByteArray AccessListOf(const QString& path) {
+  char buffer[1024];
+  const ssize_t length = ::getxattr(Local(path).constData(), "system.posix_acl_access", buffer, sizeof buffer);
+  return length > 0 ? QByteArray(buffer, length) : QByteArray();
+}
+
 std::uint16_t MoneyIn(const TImage& image, int slot) {
   return static_cast<std::uint16_t>(image[Money(slot)] | image[Money(slot) + 1] << 8);
 }
@@ -1131,6 +1140,78 @@ class SavePathTest : public QObject {
 
   // A file that keeps growing while it is read is refused instead of being
   // followed until memory runs out.
+  // ---- Access lists ------------------------------------------------------------
+
+  // A save without an access list of its own, in a folder whose default list
+  // lets a named user read new files: the save and its backup stay as
+  // private as the save was (the new files would inherit the default list).
+  void accessListsDoNotWiden() {
+    const QString folder = Path("shared");
+    QDir(dir_->path()).mkpath("shared");
+    const QString path = folder + "/game.srm";
+    Write(path, Plausible(73));
+    QVERIFY(::chmod(Local(path).constData(), 0600) == 0);
+    if (!SetAccessList({"-d", "-m", "u:nobody:r", folder})) QSKIP("setfacl cannot set a default list here");
+    QVERIFY(AccessListOf(path).isEmpty());
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x1234;
+    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
+    for (const QString& file : {path, path + ".bak"}) {
+      QVERIFY2(AccessListOf(file).isEmpty(), qPrintable(file));
+      QCOMPARE(int(StatOf(file).st_mode & 0777), 0600);
+      // The named user of the folder's list cannot read it.
+      QVERIFY(!AsNobody([&] { ReadWholeFile(file.toStdString()); }).isEmpty());
+    }
+  }
+
+  // A save with a list of its own (a named user may read it, its own group
+  // may not): the save keeps it, and the backup gets exactly the same list.
+  void backupGetsTheSavesAccessList() {
+    const QString path = Path("listed.srm");
+    Write(path, Plausible(74));
+    if (!SetAccessList({"-m", "u:nobody:r,g::---,o::---", path})) QSKIP("setfacl cannot set a list here");
+    const QByteArray list = AccessListOf(path);
+    QVERIFY(!list.isEmpty());
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x4321;
+    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
+    QCOMPARE(AccessListOf(path), list);
+    QCOMPARE(AccessListOf(path + ".bak"), list);
+    QCOMPARE(int(StatOf(path + ".bak").st_mode & 0777), int(StatOf(path).st_mode & 0777));
+  }
+
+  // The hidden copy of the previous content made while writing in place is
+  // the user's alone, also in a folder whose default list names another user.
+  void hiddenCopyIsPrivateUnderADefaultList() {
+    const QString folder = Path("shared");
+    QDir(dir_->path()).mkpath("shared");
+    const QString path = folder + "/game.srm";
+    const TImage image = Plausible(75);
+    Write(path, image);
+    QVERIFY(::link(Local(path).constData(), Local(folder + "/alias.srm").constData()) == 0);
+    if (!SetAccessList({"-d", "-m", "u:nobody:r", folder})) QSKIP("setfacl cannot set a default list here");
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x0101;
+    Faults faults;
+    QStringList copies;
+    QByteArray copyList = "not seen";
+    int copyMode = -1;
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call != FileFaults::Call::Write || !copies.isEmpty()) return;
+      copies = Leftovers(folder);
+      if (copies.size() != 1) return;
+      copyList = AccessListOf(folder + "/" + copies.first());
+      copyMode = int(StatOf(folder + "/" + copies.first()).st_mode & 07777);
+    };
+    save.Save(path.toStdString());
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copyList, QByteArray());
+    QCOMPARE(copyMode, 0600);
+  }
+
   // A change after the check that starts a save and before its backup copy
   // begins: the copy finds another program's version, replaces nothing, and
   // the old backup stays; the save stops.
