@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/SafeFile.h"
 
@@ -112,6 +113,10 @@ class TTemporaryFile {
   const std::string& Name() const { return name_; }
   // Gives an unnamed file its name: from then on it outlives the process.
   void GiveName(const std::string& shownPath);
+  // Gives the finished copy of a file's previous content the name players
+  // see and the editor looks for (RecoveryCopyName), in one step, so a file
+  // of that name is always whole.
+  void NameForRecovery(const std::string& shownPath);
   // Leaves the named file where it is when this object goes.
   void Keep() { name_.clear(); }
   // Names the file if needed, closes it (checked) and renames it over the
@@ -133,6 +138,18 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
 // Gives a copy the permission bits and, where the user may, the group of
 // the file it copies.
 void TakeOverPermissions(TFile& copy, const TFile& source);
+
+// The name of a copy of target's previous content kept while target is
+// written in place ("game.srm.recovery-<number>.tmp", beside it), and what
+// every such name starts with. Defined with the policy.
+std::string RecoveryCopyName(const std::string& target, std::uint64_t number);
+std::string RecoveryCopyPrefix(const std::string& target);
+// A file called name in the folder of target.
+std::string Beside(const std::string& target, const std::string& name);
+// The names in a folder (not "." or ".."); empty when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
+// Removes a file; false, with the last error set, when it cannot.
+bool RemoveFile(const std::string& path);
 
 // A folder that takes new names but lets none be removed or replaced.
 bool TakesOnlyNewNames(const std::string& folder);

@@ -2,6 +2,7 @@
 // exist): file descriptors, O_TMPFILE named through /proc/self/fd, owners,
 // modes and extended attributes, folder flags, space reservation, signals.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
@@ -428,6 +429,40 @@ std::string LinkUnnamed(int fd, const std::string& target, const std::string& sh
 void TTemporaryFile::GiveName(const std::string& shownPath) {
   if (name_.empty()) name_ = LinkUnnamed(file_.handle_->fd, target_, shownPath);
 }
+
+void TTemporaryFile::NameForRecovery(const std::string& shownPath) {
+  static std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0;; ++attempt) {
+    const std::string candidate = RecoveryCopyName(target_, random());
+    if (::access(candidate.c_str(), F_OK) == 0 && attempt < 100) continue;
+    if (name_.empty()) {
+      const std::string self = "/proc/self/fd/" + std::to_string(file_.handle_->fd);
+      if (!Allowed(FileFaults::Call::Link, candidate)) Fail(CannotWrite, shownPath, errno);
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (errno == EEXIST && attempt < 100) continue;
+        Fail(CannotWrite, shownPath, errno);
+      }
+    } else if (::rename(name_.c_str(), candidate.c_str()) != 0) {
+      Fail(CannotWrite, shownPath, errno);
+    }
+    name_ = candidate;
+    return;
+  }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   // The unnamed file is named through a second descriptor, so the checked

@@ -360,6 +360,42 @@ bool TTemporaryFile::Create(const std::string& target, bool /*privateFile*/) {
 // Named from the start on Windows.
 void TTemporaryFile::GiveName(const std::string&) {}
 
+void TTemporaryFile::NameForRecovery(const std::string& shownPath) {
+  static std::mt19937_64 random{std::random_device{}()};
+  file_.Close(shownPath);
+  for (int attempt = 0;; ++attempt) {
+    const std::string candidate = RecoveryCopyName(target_, random());
+    const std::wstring to = SystemName(candidate);
+    if (::MoveFileExW(SystemName(name_).c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      // Shown as any file: players must find it.
+      ::SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_ARCHIVE);
+      name_ = candidate;
+      return;
+    }
+    const DWORD error = ::GetLastError();
+    if ((error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) || attempt == 100) {
+      Fail(CannotWrite, shownPath, static_cast<TError>(error));
+    }
+  }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  const std::wstring base = SystemName(folder);
+  const bool separated = !base.empty() && (base.back() == L'\\' || base.back() == L'/');
+  const HANDLE search = ::FindFirstFileW((base + (separated ? L"*" : L"\\*")).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(Narrow(name));
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return names;
+}
+
+bool RemoveFile(const std::string& path) { return ::DeleteFileW(SystemName(path).c_str()) != 0; }
+
 void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   file_.Close(shownPath);
   if (!Allowed(FileFaults::Call::Rename, name_)) Fail(CannotWrite, shownPath, LastError());

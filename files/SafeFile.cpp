@@ -7,6 +7,7 @@
 #include "files/SafeFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <utility>
 
@@ -136,9 +137,10 @@ bool Holds(const TFile& file, const ByteSource& source, const std::string& path)
   }
 }
 
-// Keeps the previous content in a hidden file beside the target while it is
-// written in place, so even SIGKILL or a power loss midway leaves a whole
-// copy to recover from. The copy is named only once it is complete. Where
+// Keeps the previous content in a file beside the target while it is written
+// in place, so even SIGKILL or a power loss midway leaves a whole copy to
+// recover from ("game.srm.recovery-<number>.tmp", which the editor offers
+// at the next Open). The copy is named only once it is complete. Where
 // the folder takes no new file there is no copy (false); a disk too full for
 // it is too full for the write, which is refused.
 bool KeepPreviousContent(TTemporaryFile& copy, const std::string& target, std::span<const std::uint8_t> previous,
@@ -153,7 +155,7 @@ bool KeepPreviousContent(TTemporaryFile& copy, const std::string& target, std::s
   }
   try {
     copy.File().Flush(shownPath);
-    copy.GiveName(shownPath);
+    copy.NameForRecovery(shownPath);
   } catch (const EFileError&) {
     return false;
   }
@@ -299,6 +301,31 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
 
 namespace FileSystem {
 
+std::string RecoveryCopyPrefix(const std::string& target) {
+  // Shortened so that the suffix fits in any folder's longest name.
+  std::string stem = NameOf(target);
+  if (stem.size() > 200) {
+    std::size_t cut = 200;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // no half UTF-8 character
+    stem.resize(cut);
+  }
+  return stem + ".recovery-";
+}
+
+// A file called name in the folder of target.
+std::string Beside(const std::string& target, const std::string& name) {
+  const std::string folder = FolderOf(target);
+  if (folder == ".") return name;
+  const bool separated = folder.back() == '/' || folder.back() == '\\';
+  return folder + (separated ? "" : "/") + name;
+}
+
+std::string RecoveryCopyName(const std::string& target, std::uint64_t number) {
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, "%08llx.tmp", static_cast<unsigned long long>(number & 0xFFFFFFFFu));
+  return Beside(target, RecoveryCopyPrefix(target) + suffix);
+}
+
 bool Allowed(FileFaults::Call call, const std::string& path) {
   if (injector == nullptr) return true;
   const int error = injector->Before(call, path);
@@ -422,6 +449,38 @@ std::uint64_t CopyFileReplacing(const std::string& source, const std::string& de
     if (expected != nullptr && !StillAsStamped(source, *expected)) throw changed();
     throw EFileError("Cannot create the copy \"" + destination + "\": " + error.what());
   }
+}
+
+std::vector<std::string> RecoveryCopiesOf(const std::string& path) {
+  const std::string target = FinalTarget(path);
+  const std::string prefix = RecoveryCopyPrefix(target);
+  std::vector<std::string> copies;
+  for (const std::string& name : NamesIn(FolderOf(target))) {
+    if (name.size() == prefix.size() + 12 && name.starts_with(prefix) && name.ends_with(".tmp")) {
+      copies.push_back(Beside(target, name));
+    }
+  }
+  std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) {
+    return FileSystem::StampOf(a).modifiedNs < FileSystem::StampOf(b).modifiedNs;
+  });
+  return copies;
+}
+
+void RestoreFromCopy(const std::string& path, const std::string& copy) {
+  LetFileSizeLimitFail();
+  const TTerminationHeld held;
+  const FileSource from(copy);
+  const std::string target = FinalTarget(path);
+  Inspect(target, true, true, path);
+  // Into the file itself: its links, owner and access list stay. A failure
+  // midway is repaired as for any write in place; the copy stays until the
+  // file holds its content, read back.
+  WriteInPlace(target, from, true, path, {}, false);
+  RemoveRecoveryCopy(copy);
+}
+
+void RemoveRecoveryCopy(const std::string& copy) {
+  if (!RemoveFile(copy) && !IsMissing(LastError())) Fail("Cannot remove", copy, LastError());
 }
 
 bool NameFitsWithSuffix(const std::string& path, const std::string& suffix) {

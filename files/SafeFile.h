@@ -145,6 +145,16 @@ TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t
 std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination,
                                 const TFileStamp* expected = nullptr);
 
+// The copies of path's previous content that a write in place stopped by a
+// kill or a power loss left beside it ("game.srm.recovery-<number>.tmp"),
+// each whole, oldest first.
+std::vector<std::string> RecoveryCopiesOf(const std::string& path);
+// Writes a recovery copy's content back into the file itself, so its links,
+// owner and access list stay, reads it back, then removes the copy.
+void RestoreFromCopy(const std::string& path, const std::string& copy);
+// Removes a recovery copy the user chose not to use.
+void RemoveRecoveryCopy(const std::string& copy);
+
 // Whether a file named name + suffix fits in the folder of path (names are
 // limited, usually to 255 bytes).
 bool NameFitsWithSuffix(const std::string& path, const std::string& suffix);

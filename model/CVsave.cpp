@@ -322,6 +322,11 @@ bool TCVsave::Open(const std::string& path) {
   return true;
 }
 
+void TCVsave::RestoreFrom(const std::string& copy) {
+  RestoreFromCopy(FileName, copy);
+  Open(FileName);
+}
+
 bool TCVsave::FileHoldsSave(const std::string& path) {
   if (FilePasses(path, MinimumImageSize, SignatureBytes)) return true;
   if (!CompressedSave::LooksCompressed(ReadFileHead(path, CompressedSave::MagicSize).bytes)) return false;

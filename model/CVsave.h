@@ -245,6 +245,11 @@ class TCVsave {
   void Save(const std::string& path, const TSaveOptions& options = {});
   // Whether the file at path holds a save, in either form.
   static bool FileHoldsSave(const std::string& path);
+  // Copies of the document's file's previous content that an interrupted
+  // save left beside it, oldest first; RestoreFrom writes one back into the
+  // file itself and opens the file again.
+  std::vector<std::string> RecoveryCopies() const { return RecoveryCopiesOf(FileName); }
+  void RestoreFrom(const std::string& copy);
   static std::string BackupNameOf(const std::string& path) { return path + ".bak"; }
   // Whether the backup's name fits beside path (names are limited in length).
   static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, ".bak"); }

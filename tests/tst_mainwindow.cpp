@@ -633,6 +633,45 @@ class MainWindowTest : public QObject {
 
 #endif
 
+  // A copy of the previous content that an interrupted save left beside the
+  // file is offered at Open: Yes writes it back into the file itself, No
+  // keeps the file; either way the copy goes. Closing the box decides nothing.
+  void recoveryCopyIsOfferedAtOpen_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("money");  // shown afterwards
+    QTest::addColumn<bool>("copyStays");
+    QTest::newRow("Yes restores it") << int(Answer::Yes) << 2222 << false;
+    QTest::newRow("No keeps the file") << int(Answer::No) << 1111 << false;
+    QTest::newRow("closed: nothing decided") << int(Answer::Closed) << 1111 << true;
+  }
+  void recoveryCopyIsOfferedAtOpen() {
+    QFETCH(int, answer);
+    QFETCH(int, money);
+    QFETCH(bool, copyStays);
+    WindowFixture f;
+    TImage now = Plausible(55), previous = now;
+    now[Money(1)] = 1111 & 0xFF;
+    now[Money(1) + 1] = 1111 >> 8;
+    previous[Money(1)] = 2222 & 0xFF;
+    previous[Money(1) + 1] = 2222 >> 8;
+    const QString path = f.Path("game.srm"), copy = f.Path("game.srm.recovery-0000abcd.tmp");
+    Write(path, now);
+    Write(copy, previous);
+    Write(f.Path("other.srm.recovery-00001234.tmp"), previous);  // another file's: not offered
+    Platform::Script::Answer(Answer(answer));
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(Platform::Script::Boxes().size(), 1);
+    const QString question = Platform::Script::Boxes().first().text;
+    QVERIFY2(question.contains("\"game.srm\" was stopped before it finished") &&
+                 question.contains("\"game.srm.recovery-0000abcd.tmp\""),
+             qPrintable(question));
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(money));
+    QCOMPARE(Read(path), money == 2222 ? previous : now);
+    QCOMPARE(QFile::exists(copy), copyStays);
+    QVERIFY(QFile::exists(f.Path("other.srm.recovery-00001234.tmp")));
+  }
+
   // The save is deleted while the backup question is open: a backup the user
   // asked for cannot be made, and the user is asked before the file is
   // written again without one.

@@ -1440,6 +1440,62 @@ class SavePathTest : public QObject {
     }
   }
 
+  // A save written in place (a hard link) killed at random moments: the file
+  // is whole, or a recovery copy of its previous content lies beside it, and
+  // restoring that copy gives the previous content back in the same file,
+  // both names still one file.
+  void killedInPlaceSavesCanBeRecovered() {
+    const QString path = Path("game.srm"), alias = Path("alias.srm");
+    const TImage first = Plausible(62, 4u << 20);
+    Write(path, first);
+    QVERIFY(::link(Local(path).constData(), Local(alias).constData()) == 0);
+    TImage second = first;
+    for (int s = 1; s <= 5; ++s) second[Money(s)] ^= 0xFF;
+    std::fill(second.begin() + 20000, second.end(), 0x3C);
+    std::mt19937 random(63);
+    int torn = 0;
+    for (int round = 0; round < 12; ++round) {
+      int ready[2];
+      QCOMPARE(::pipe(ready), 0);
+      const TImage before = Read(path);
+      const TImage after = before == first ? second : first;
+      const pid_t pid = StartChild([&] {
+        ::close(ready[0]);
+        TCVsave save;
+        save.Open(path.toStdString());
+        save.Image = after;
+        for (int s = 1; s <= 5; ++s) save.Partidas[s].ReadFrom(after);
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+        ::close(ready[1]);
+        save.Save(path.toStdString());  // one save per child: its writes are bounded
+        ::pause();
+      });
+      ::close(ready[1]);
+      QCOMPARE(ReadFromChild(ready[0], 1), QByteArray("r"));
+      ::close(ready[0]);
+      QTest::qSleep(static_cast<int>(random() % 25));
+      ::kill(pid, SIGKILL);
+      WaitForChild(pid);
+      const std::vector<std::string> copies = RecoveryCopiesOf(path.toStdString());
+      const TImage now = Read(path);
+      if (now != before && now != after) {
+        ++torn;
+        QCOMPARE(copies.size(), std::size_t{1});
+        QCOMPARE(Read(QString::fromStdString(copies.front())), before);
+      }
+      for (const std::string& copy : copies) {
+        const TImage kept = Read(QString::fromStdString(copy));
+        QVERIFY(kept == before);
+        RestoreFromCopy(path.toStdString(), copy);
+        QCOMPARE(Read(path), before);
+      }
+      QCOMPARE(StatOf(path).st_ino, StatOf(alias).st_ino);
+      QCOMPARE(int(StatOf(path).st_nlink), 2);
+      QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
+    }
+    qInfo("%d of 12 kills tore the file; each was recovered", torn);
+  }
+
   // ---- Files that are no saves --------------------------------------------------
 
   void hugeFileWithoutTheSignatureIsNotRead() {

@@ -453,6 +453,34 @@ void TfrmPri::OpenFile(const std::string& path) {
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
+  OfferRecovery();
+}
+
+void TfrmPri::OfferRecovery() {
+  const std::vector<std::string> copies = FSave->RecoveryCopies();
+  if (copies.empty()) return;
+  const std::string& copy = copies.back();  // the latest interrupted save
+  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
+  const QString copyName = QFileInfo(ShownPath(copy)).fileName();
+  const QString when = QFileInfo(ShownPath(copy)).lastModified().toString("yyyy-MM-dd HH:mm:ss");
+  const auto answer = Platform::Ask(
+      this, "A save of \"" + name +
+                "\" was stopped before it finished (the program was ended or the power went) and left a copy of "
+                "the file's previous content: \"" +
+                copyName + "\", from " + when +
+                ".\n\nYes writes that content back into the file itself (its links, owner and permissions stay) "
+                "and opens it. No keeps the file as it is now. Either way the copy is then removed.");
+  if (answer == Platform::Answer::Yes) {
+    {
+      Platform::BusyCursor busy;
+      FSave->RestoreFrom(copy);
+    }
+    ShowSlot();
+    ShowFileInTitle();
+    FileSettled();
+  } else if (answer == Platform::Answer::No) {
+    RemoveRecoveryCopy(copy);
+  }
 }
 
 // The next or previous page, round the end as a tab widget's own keys go.

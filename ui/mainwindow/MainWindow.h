@@ -134,6 +134,9 @@ class TfrmPri : public QMainWindow {
   // After the window read or wrote its file: the notice goes, the watch
   // follows the file.
   void FileSettled();
+  // After Open: a copy of the file's previous content that an interrupted
+  // save left beside it is offered back, then removed.
+  void OfferRecovery();
   // Whether another program changed the file since the window read or
   // wrote it; a notice says so, once for each content.
   void CheckDisk();
