@@ -69,8 +69,12 @@ class TFile {
   // Closing can report a delayed write error, so it is checked.
   void Close(const std::string& shownPath);
   // Makes sure writing newSize bytes over a file of oldSize cannot run out
-  // of space midway; throws the "not enough free space" error otherwise.
-  void ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const std::string& shownPath);
+  // of space midway, with room for keptCopy bytes more (the copy of the
+  // previous content) where the file system needs it for the same write
+  // (copy-on-write: the new data takes new room before the old is freed);
+  // throws the "not enough free space" error otherwise.
+  void ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
+                       const std::string& shownPath);
 
  private:
   friend class TTemporaryFile;

@@ -136,6 +136,9 @@ bool MatchAccessList(int fd, const std::string& original) {
       fd, [&](char* into, std::size_t size) { return ::getxattr(original.c_str(), AccessList, into, size); });
 }
 
+// Room kept for a copy-on-write file system's own records of a write.
+constexpr std::uint64_t CopyOnWriteMetadata = std::uint64_t{1} << 20;
+
 bool CopyOnWrite(int fd) {
   struct statfs fsInfo {};
   if (::fstatfs(fd, &fsInfo) != 0) return false;
@@ -260,7 +263,8 @@ void TFile::Close(const std::string& shownPath) {
 
 // The growth is reserved, and on a copy-on-write file system, which writes
 // even overwritten bytes to new blocks, the whole new size must be free.
-void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const std::string& shownPath) {
+void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
+                            const std::string& shownPath) {
   if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
     if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize);
     Fail(CannotWrite, shownPath, errno);
@@ -271,10 +275,13 @@ void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const 
       IsNoSpace(errno)) {
     NotEnoughSpace(shownPath, newSize - oldSize);
   }
+  // Copy-on-write file systems write the whole new content to new room and
+  // the kept copy takes room too; their metadata grows with both.
   struct statvfs space {};
+  const std::uint64_t needed = newSize + keptCopy + CopyOnWriteMetadata;
   if (CopyOnWrite(handle_->fd) && ::fstatvfs(handle_->fd, &space) == 0 &&
-      static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < newSize) {
-    NotEnoughSpace(shownPath, newSize);
+      static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < needed) {
+    NotEnoughSpace(shownPath, needed);
   }
 }
 

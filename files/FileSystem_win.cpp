@@ -272,8 +272,10 @@ void TFile::Close(const std::string& shownPath) {
            " bytes needed); the file was not changed");
 }
 
-// NTFS and FAT overwrite in place: only the growth needs free space.
-void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, const std::string& shownPath) {
+// NTFS and FAT overwrite in place: only the growth needs free space (the
+// kept copy is a file of its own, refused by itself when it does not fit).
+void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t /*keptCopy*/,
+                            const std::string& shownPath) {
   if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
     if (IsNoSpace(LastError())) NotEnoughSpace(shownPath, newSize);
     Fail(CannotWrite, shownPath, LastError());

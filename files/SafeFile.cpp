@@ -182,7 +182,7 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     Fail(CannotWrite, shownPath, "the file became shorter while it was read");
   }
   if (checks.beforeReplace) checks.beforeReplace(HashOfSource(source));
-  file.ReserveForWrite(previous.size(), source.Size(), shownPath);
+  file.ReserveForWrite(previous.size(), source.Size(), mayKeepCopy ? previous.size() : 0, shownPath);
   TTemporaryFile copy;
   const bool kept = mayKeepCopy && KeepPreviousContent(copy, target, previous, shownPath);
 

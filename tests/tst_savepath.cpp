@@ -1280,6 +1280,60 @@ class SavePathTest : public QObject {
     QVERIFY(Leftovers(mountPoint).isEmpty());
   }
 
+  // A full copy-on-write file system (Btrfs, loop-mounted): a hard-linked
+  // save written in place needs room for all of its new content and for the
+  // kept copy of the previous one. With free space between one and two
+  // times its size, the save is refused with nothing changed (the space
+  // check counted the new content alone, and the write ran out midway).
+  void fullCopyOnWriteFileSystem_data() {
+    QTest::addColumn<double>("freeTimesSize");
+    QTest::newRow("1.2 times the size free") << 1.2;
+    QTest::newRow("1.5 times") << 1.5;
+    QTest::newRow("1.9 times") << 1.9;
+  }
+  void fullCopyOnWriteFileSystem() {
+    QFETCH(double, freeTimesSize);
+    const QString image = Path("btrfs.img"), mountPoint = Path("mnt");
+    QDir(dir_->path()).mkpath("mnt");
+    {
+      QFile file(image);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{128} << 20));
+    }
+    QProcess make;
+    make.start("mkfs.btrfs", {"-q", "-f", "--mixed", image});
+    if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
+      QSKIP(qPrintable("mkfs.btrfs is not available: " + make.readAllStandardError()));
+    }
+    if (QProcess::execute("mount", {"-o", "loop", image, mountPoint}) != 0) QSKIP("cannot mount a Btrfs image here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+    const QString path = mountPoint + "/game.srm";
+    const TImage first = Random(2u << 20, 66);
+    Write(path, first);
+    QVERIFY(::link(Local(path).constData(), Local(mountPoint + "/alias.srm").constData()) == 0);
+    ::sync();
+    // One filler of a computed size leaves the free space wanted.
+    struct statvfs space {};
+    QCOMPARE(::statvfs(Local(mountPoint).constData(), &space), 0);
+    const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
+    const qint64 keep = qint64(freeTimesSize * double(first.size()));
+    if (free <= keep) QSKIP("the image holds too little room");
+    Write(mountPoint + "/filler", TImage(static_cast<std::size_t>(free - keep), 0x5A));
+    ::sync();
+    TCVsave save;
+    save.Open(path.toStdString());
+    for (int s = 1; s <= 5; ++s) save.Partidas[s].Galdors ^= 0x7777;
+    std::fill(save.Image.begin() + 8192, save.Image.end(), 0xC3);
+    QString what;
+    try {
+      save.Save(path.toStdString());
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.contains("not enough free space") && what.contains("was not changed"), qPrintable(what));
+    QCOMPARE(FirstDifference(Read(path), first), QString());
+    QVERIFY(Leftovers(mountPoint).isEmpty());
+  }
+
   void growingFileIsNotFollowed() {
     const QString path = Path("growing.srm");
     Write(path, Plausible(64));
