@@ -269,11 +269,16 @@ void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::u
     if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize);
     Fail(CannotWrite, shownPath, errno);
   }
-  if (newSize > oldSize &&
-      ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
-                  static_cast<off_t>(newSize - oldSize)) != 0 &&
-      IsNoSpace(errno)) {
-    NotEnoughSpace(shownPath, newSize - oldSize);
+  if (newSize > oldSize && ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
+                                       static_cast<off_t>(newSize - oldSize)) != 0) {
+    if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize - oldSize);
+    // A file system that cannot reserve (exFAT through FUSE, some network
+    // mounts) is asked how much is free instead, before any byte changes.
+    struct statvfs space {};
+    if (::fstatvfs(handle_->fd, &space) == 0 &&
+        static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < newSize - oldSize) {
+      NotEnoughSpace(shownPath, newSize - oldSize);
+    }
   }
   // Copy-on-write file systems write the whole new content to new room and
   // the kept copy takes room too; their metadata grows with both.

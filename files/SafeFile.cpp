@@ -231,7 +231,10 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     }
     // What the file holds now, read back: the user must not be told the file
     // is damaged when it is whole, nor the other way round.
-    if (Holds(file, MemorySource(previous), shownPath)) throw;
+    if (Holds(file, MemorySource(previous), shownPath)) {
+      throw EFileError(std::string(error.what()) +
+                       "; the file was not changed (its previous content was written back)");
+    }
     if (Holds(file, source, shownPath)) {
       throw EFileError(std::string(error.what()) + "; the file nevertheless holds the new content in full");
     }

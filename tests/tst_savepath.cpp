@@ -1055,7 +1055,9 @@ class SavePathTest : public QObject {
     QVERIFY2(what.contains(path), qPrintable(what));
     const QStringList left = Leftovers();
     if (holds == "previous") {
-      QVERIFY2(!what.contains("could not be written back") && !what.contains("new content"), qPrintable(what));
+      QVERIFY2(!what.contains("could not be written back") && !what.contains("new content") &&
+                   what.contains("the file was not changed"),
+               qPrintable(what));
       QCOMPARE(FirstDifference(Read(path), image), QString());
       QVERIFY(left.isEmpty());
     } else if (holds == "new") {
