@@ -112,7 +112,9 @@ class TTemporaryFile {
 
   // False, with the last error set, when the folder takes no new file.
   // privateFile: readable by the user only (a copy of a private file).
-  bool Create(const std::string& target, bool privateFile = false);
+  // unnamedOnly: only a file without a name (false where the system cannot
+  // make one), for a folder where a name once made can never be removed.
+  bool Create(const std::string& target, bool privateFile = false, bool unnamedOnly = false);
   TFile& File() { return file_; }
   const std::string& Name() const { return name_; }
   // Gives an unnamed file its name: from then on it outlives the process.
@@ -123,6 +125,9 @@ class TTemporaryFile {
   void NameForRecovery(const std::string& shownPath);
   // Leaves the named file where it is when this object goes.
   void Keep() { name_.clear(); }
+  // Gives an unnamed file the target's own name (the target must not exist)
+  // and closes it (checked): a new file appears whole, without a rename.
+  void NameAsTarget(const std::string& shownPath);
   // Names the file if needed, closes it (checked) and renames it over the
   // target: the one moment the target changes, all at once.
   void ReplaceTarget(const std::string& shownPath);

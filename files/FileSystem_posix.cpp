@@ -388,7 +388,7 @@ void TTemporaryFile::KeepPrivate(bool privateFile) {
   }
 }
 
-bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
+bool TTemporaryFile::Create(const std::string& target, bool privateFile, bool unnamedOnly) {
   target_ = target;
   const std::string folder = FolderOf(target);
   // 0666 lets the umask decide the mode of a new file, as for any other program.
@@ -406,6 +406,10 @@ bool TTemporaryFile::Create(const std::string& target, bool privateFile) {
       return true;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return false;
+  }
+  if (unnamedOnly) {
+    errno = EOPNOTSUPP;
+    return false;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = TemporaryName(target);
@@ -475,6 +479,20 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
+  if (!name_.empty()) Fail(CannotWrite, shownPath, "the new file already has a name");
+  TFile unnamed;
+  unnamed.handle_ = std::make_unique<TFile::Handle>();
+  unnamed.handle_->fd = ::dup(file_.handle_->fd);
+  if (unnamed.handle_->fd < 0) Fail(CannotWrite, shownPath, errno);
+  file_.Close(shownPath);
+  const std::string self = "/proc/self/fd/" + std::to_string(unnamed.handle_->fd);
+  if (!Allowed(FileFaults::Call::Link, target_) ||
+      ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    Fail(CannotWrite, shownPath, errno);
+  }
+}
 
 void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   // The unnamed file is named through a second descriptor, so the checked

@@ -339,8 +339,13 @@ TTemporaryFile::~TTemporaryFile() {
 // The folder's permissions are inherited, as the save's were.
 void TTemporaryFile::KeepPrivate(bool) {}
 
-bool TTemporaryFile::Create(const std::string& target, bool /*privateFile*/) {
+bool TTemporaryFile::Create(const std::string& target, bool /*privateFile*/, bool unnamedOnly) {
   target_ = target;
+  // Every file has a name from the start on Windows.
+  if (unnamedOnly) {
+    ::SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
+  }
   if (!Allowed(FileFaults::Call::CreateTemporary, FolderOf(target))) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = TemporaryName(target);
@@ -397,6 +402,11 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 }
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(SystemName(path).c_str()) != 0; }
+
+// Never asked for: no Windows folder takes only new names.
+void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
+  Fail(CannotWrite, shownPath, static_cast<TError>(ERROR_NOT_SUPPORTED));
+}
 
 void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   file_.Close(shownPath);

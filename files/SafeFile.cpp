@@ -267,9 +267,18 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
   const std::string folder = FolderOf(target);
   const bool onlyNewNames = TakesOnlyNewNames(folder);
   const bool mayRename = purpose == Purpose::Backup || ((!existing.exists || existing.links == 1) && !onlyNewNames);
+  // A folder that takes only new names (append-only) lets nothing be
+  // replaced or removed: a backup there is made only as a new name, from an
+  // unnamed file named once complete, so nothing is left that could never
+  // be removed.
+  const bool asNewName = purpose == Purpose::Backup && onlyNewNames;
+  if (asNewName && existing.exists) {
+    Fail(CannotWrite, path,
+         "the folder \"" + folder + "\" takes only new files (append-only), so the file there cannot be replaced");
+  }
   if (mayRename) {
     TTemporaryFile temp;
-    if (temp.Create(target)) {
+    if (temp.Create(target, false, asNewName)) {
       bool metadataKept = true;
       if (purpose == Purpose::Backup) {
         if (copiedFrom != nullptr) TakeOverPermissions(temp.File(), *copiedFrom);
@@ -282,11 +291,20 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
         temp.File().Flush(path);
         const std::uint64_t hash = VerifyContent(temp.File(), source, path);
         if (checks.beforeReplace) checks.beforeReplace(hash);
-        temp.ReplaceTarget(path);
+        if (asNewName) {
+          temp.NameAsTarget(path);
+        } else {
+          temp.ReplaceTarget(path);
+        }
         TFileStamp stamp = FileSystem::StampOf(target);
         stamp.hash = hash;
         return stamp;
       }
+    } else if (asNewName && IsUnsupported(LastError())) {
+      Fail(CannotWrite, path,
+           "the folder \"" + folder +
+               "\" takes only new files (append-only), and this file system cannot make a file that is named "
+               "only once it is complete");
     } else if (!existing.exists || purpose == Purpose::Backup || !IsRefusal(LastError())) {
       // No file to write into: the folder's refusal is the reason.
       const TError error = LastError();

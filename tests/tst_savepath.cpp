@@ -916,6 +916,46 @@ class SavePathTest : public QObject {
 
   // A folder that only takes new names (append-only) refuses the rename over
   // the old file: the save is written in place, and nothing is left there.
+  // A backup in a folder that only takes new names: a first backup appears
+  // whole under its name; an old one cannot be replaced, which the save
+  // says, changing nothing. Neither leaves a file that could never be
+  // removed (the folder would collect one per Save).
+  void backupInAnAppendOnlyFolder_data() {
+    QTest::addColumn<bool>("oldBackup");
+    QTest::newRow("first backup") << false;
+    QTest::newRow("an old backup there") << true;
+  }
+  void backupInAnAppendOnlyFolder() {
+    QFETCH(bool, oldBackup);
+    QDir(dir_->path()).mkpath("log");
+    const QString folder = Path("log"), path = Path("log/game.srm");
+    const TImage image = Plausible(56), older = Plausible(57);
+    Write(path, image);
+    if (oldBackup) Write(path + ".bak", older);
+    if (!Chattr("+a", folder)) QSKIP("chattr +a is not available on this file system");
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[4].Galdors = 4444;
+    QString what;
+    try {
+      save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    const QStringList left = Leftovers(folder);
+    Chattr("-a", folder);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    if (oldBackup) {
+      QVERIFY2(what.contains(path + ".bak") && what.contains("append-only"), qPrintable(what));
+      QCOMPARE(Read(path + ".bak"), older);
+      QCOMPARE(Read(path), image);
+    } else {
+      QVERIFY2(what.isEmpty(), qPrintable(what));
+      QCOMPARE(Read(path + ".bak"), image);
+      QCOMPARE(MoneyIn(Read(path), 4), std::uint16_t(4444));
+    }
+  }
+
   void appendOnlyFolderWritesInPlace() {
     QDir(dir_->path()).mkpath("log");
     const QString folder = Path("log"), path = Path("log/game.srm");
