@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <cstdio>
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -187,6 +189,56 @@ class EmulatorTest : public QObject {
     const TImage savedImage = compressed ? CompressedSave::Decode(saved).data : saved;
     QCOMPARE(Word(savedImage, Money(1)), 777);
   }
+
+#ifndef _WIN32
+  // Outside writes on real file systems, loop-mounted where that is allowed:
+  // one whose clock counts whole seconds (ext4 with 128-byte inodes: an
+  // emulator rewriting the save within the second leaves size and time as
+  // they were, and content decides), a copy-on-write one and tmpfs. A
+  // rewrite in place, then a replacement by rename, each noticed.
+  void outsideWritesOnRealFileSystems_data() {
+    QTest::addColumn<QStringList>("mkfs");  // empty: tmpfs
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("ext4 with 128-byte inodes (1 s clock)") << QStringList{"mkfs.ext4", "-q", "-F", "-I", "128"} << 16;
+    QTest::newRow("Btrfs") << QStringList{"mkfs.btrfs", "-q", "-f", "--mixed"} << 128;
+    QTest::newRow("tmpfs") << QStringList{} << 16;
+  }
+  void outsideWritesOnRealFileSystems() {
+    QFETCH(QStringList, mkfs);
+    QFETCH(int, megabytes);
+    WindowFixture f;
+    const QString image = f.Path("fs.img"), mountPoint = f.Path("mnt");
+    QDir().mkpath(mountPoint);
+    if (mkfs.isEmpty()) {
+      if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16m", "tmpfs", mountPoint}) != 0) {
+        QSKIP("cannot mount a tmpfs here");
+      }
+    } else {
+      QFile file(image);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{megabytes} << 20));
+      file.close();
+      if (QProcess::execute(mkfs.first(), mkfs.mid(1) << image) != 0)
+        QSKIP(qPrintable(mkfs.first() + " is not available"));
+      if (QProcess::execute("mount", {"-o", "loop", image, mountPoint}) != 0) QSKIP("cannot mount a file system here");
+    }
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mountPoint}); });
+    const QString path = mountPoint + "/game.srm";
+    const TImage image1 = Plausible(67);
+    Write(path, image1);
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    TImage theirs = image1;
+    theirs[Money(3)] ^= 0x10;
+    WriteInPlace(path, theirs);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    f.Find<QPushButton>("btnNoticeDismiss")->click();
+    theirs[Money(3)] ^= 0x20;
+    Write(mountPoint + "/new.tmp", theirs);
+    QCOMPARE(::rename(QFile::encodeName(mountPoint + "/new.tmp").constData(), QFile::encodeName(path).constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    f.window.reset();  // the window lets go of the file before the unmount
+  }
+#endif
 
   // A second, different write is noticed again; Revert loads it and the notice goes.
   void revertLoadsTheOtherVersion() {
