@@ -383,9 +383,8 @@ TTemporaryFile::~TTemporaryFile() {
 void TTemporaryFile::KeepPrivate(bool privateFile) {
   if (!privateFile) return;
   const int fd = file_.handle_->fd;
-  if (::fremovexattr(fd, AccessList) == 0) {
-    [[maybe_unused]] const int ignored = ::fchmod(fd, 0600);
-  }
+  ::fremovexattr(fd, AccessList);  // none there is as good
+  [[maybe_unused]] const int ignored = ::fchmod(fd, 0600);
 }
 
 bool TTemporaryFile::Create(const std::string& target, bool privateFile, bool unnamedOnly) {

@@ -1042,7 +1042,10 @@ class SavePathTest : public QObject {
       // Read while the copy is there: it holds the save's content, for the user alone.
       if (copies.size() == 1) copyMode = int(StatOf(Path(copies.first())).st_mode & 07777);
     };
+    // A desktop's usual umask, which would leave a new file readable by all.
+    const mode_t oldMask = ::umask(022);
     save.Save(path.toStdString());
+    ::umask(oldMask);
     QCOMPARE(copies.size(), 1);
     QVERIFY(copyWasWhole);
     QCOMPARE(copyMode, 0600);
