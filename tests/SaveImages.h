@@ -74,6 +74,16 @@ inline TImage Plausible(std::uint32_t seed, std::size_t size = 16384) {
   return image;
 }
 
+// The image that saving an opened image must produce: the same bytes, except
+// title blocks, which come back in the encoder's form for their decoded title.
+inline TImage Canonical(TImage image) {
+  for (int s = 1; s <= 5; ++s) {
+    std::span<std::uint8_t, 36> block(image.data() + TitleBlock(s), 36);
+    EncodeTitle(block, DecodeTitle(block));
+  }
+  return image;
+}
+
 inline void Write(const QString& path, const TImage& image) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write test file");

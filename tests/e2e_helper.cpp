@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "check-compressed" && argc == 4) {
-    if (ReadWholeFile(argv[2]) != CompressedSave::Encode(Original())) return Fail("the original is not the generated one");
+    if (ReadWholeFile(argv[2]) != CompressedSave::Encode(Original()))
+      return Fail("the original is not the generated one");
     const TBytes saved = ReadWholeFile(argv[3]);
     if (!CompressedSave::LooksCompressed(saved)) return Fail("the save was not written back compressed");
     TImage expected = Original();

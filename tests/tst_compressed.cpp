@@ -15,14 +15,6 @@ using namespace TestImages;
 
 namespace {
 
-TImage Canonical(TImage image) {
-  for (int s = 1; s <= 5; ++s) {
-    std::span<std::uint8_t, 36> block(image.data() + TitleBlock(s), 36);
-    EncodeTitle(block, DecodeTitle(block));
-  }
-  return image;
-}
-
 void PutLittle(TBytes& bytes, std::size_t at, std::uint64_t value, std::size_t width) {
   for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }

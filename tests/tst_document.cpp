@@ -8,16 +8,6 @@ using namespace TestImages;
 
 namespace {
 
-// The image that saving an opened image must produce: the same bytes, except
-// title blocks, which come back in the encoder's form for their decoded title.
-TImage Canonical(TImage image) {
-  for (int s = 1; s <= 5; ++s) {
-    std::span<std::uint8_t, 36> block(image.data() + TitleBlock(s), 36);
-    EncodeTitle(block, DecodeTitle(block));
-  }
-  return image;
-}
-
 TStringList Names(std::initializer_list<int> codes) {
   TStringList names;
   for (int code : codes) names.push_back(ItemNameOf(static_cast<std::uint8_t>(code)));
