@@ -52,6 +52,14 @@ cp "$work/game.srm" "$work/original.srm"
 
 source "$(dirname "$0")/x11_helpers.sh"
 keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+# Clicks the title field of slot 1 (window coordinates) and types a new title.
+type_title() {
+  xdotool mousemove --window "$main" 133 168 click 1
+  sleep 0.3
+  keys End BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 60 "$1"
+  sleep 0.3
+}
 # Answers the newest box of the editor (a window titled as the program) with a key.
 answer_box() {
   local box
@@ -66,12 +74,7 @@ app=$!
 main=$(wait_window "^game.srm - $title\$" 20) || fail "the window did not open the file named on the command line"
 xdotool windowfocus "$main"
 sleep 0.5
-# The title field of slot 1 (window coordinates), then a new title.
-xdotool mousemove --window "$main" 133 168 click 1
-sleep 0.3
-keys End BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 60 "wine"
-sleep 0.3
+type_title "wine"
 keys ctrl+s
 wait_window "^$title\$" >/dev/null || fail "the backup question did not appear"
 keys alt+n
@@ -131,11 +134,7 @@ for _ in $(seq 1 50); do
 done
 [ -n "$grown" ] || fail "no notice showed after another program wrote the file"
 import -window root "$build/e2e-wine-notice.png" 2>/dev/null || true
-xdotool mousemove --window "$main" 133 168 click 1
-sleep 0.3
-keys End BackSpace BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 60 "wine"
-sleep 0.3
+type_title "wine"
 keys ctrl+s
 answer_box alt+y || fail "Save did not ask about the other program's version"
 sleep 0.5

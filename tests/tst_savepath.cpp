@@ -152,6 +152,31 @@ class LargeFilesAllowed {
   struct rlimit old_ {};
 };
 
+// Makes a file system of megabytes in the file image (mkfs: the command and
+// its options) and loop-mounts it at mountPoint with options. Returns why it
+// could not ("" once mounted), for the test to skip with.
+QString MountImage(const QString& image, int megabytes, const QStringList& mkfs, const QString& mountPoint,
+                   const QString& options = {}) {
+  QDir().mkpath(mountPoint);
+  {
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64{megabytes} << 20)) return "cannot make " + image;
+  }
+  QProcess make;
+  make.start(mkfs.first(), mkfs.mid(1) << image);
+  if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
+    make.kill();
+    return mkfs.first() + " is not available: " + make.readAllStandardError();
+  }
+  QProcess mount;
+  mount.start("mount", {"-o", "loop" + (options.isEmpty() ? QString() : "," + options), image, mountPoint});
+  if (!mount.waitForFinished(30000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+    mount.kill();
+    return "cannot mount a file system image here: " + mount.readAllStandardError();
+  }
+  return {};
+}
+
 // Access lists, through the tools a user would use, and as the system keeps
 // them (empty: the file has none).
 bool SetAccessList(const QStringList& arguments) { return QProcess::execute("setfacl", arguments) == 0; }
@@ -1338,18 +1363,9 @@ class SavePathTest : public QObject {
   }
   void fullCopyOnWriteFileSystem() {
     QFETCH(double, freeTimesSize);
-    const QString image = Path("btrfs.img"), mountPoint = Path("mnt");
-    QDir(dir_->path()).mkpath("mnt");
-    {
-      QFile file(image);
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{128} << 20));
-    }
-    QProcess make;
-    make.start("mkfs.btrfs", {"-q", "-f", "--mixed", image});
-    if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
-      QSKIP(qPrintable("mkfs.btrfs is not available: " + make.readAllStandardError()));
-    }
-    if (QProcess::execute("mount", {"-o", "loop", image, mountPoint}) != 0) QSKIP("cannot mount a Btrfs image here");
+    const QString mountPoint = Path("mnt");
+    const QString why = MountImage(Path("btrfs.img"), 128, {"mkfs.btrfs", "-q", "-f", "--mixed"}, mountPoint);
+    if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
     const QString path = mountPoint + "/game.srm";
     const TImage first = Random(2u << 20, 66);
@@ -1417,23 +1433,9 @@ class SavePathTest : public QObject {
   void coarseClocksOnRealFileSystems() {
     QFETCH(QStringList, mkfs);
     QFETCH(QString, options);
-    const QString image = Path("fs.img"), mountPoint = Path("mnt");
-    QDir(dir_->path()).mkpath("mnt");
-    {
-      QFile file(image);
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{16} << 20));
-    }
-    QProcess make;
-    make.start(mkfs.first(), mkfs.mid(1) << image);
-    if (!make.waitForFinished(30000) || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0) {
-      QSKIP(qPrintable(mkfs.first() + " is not available: " + make.readAllStandardError()));
-    }
-    QStringList mountArguments{"-o", "loop" + (options.isEmpty() ? QString() : "," + options), image, mountPoint};
-    QProcess mount;
-    mount.start("mount", mountArguments);
-    if (!mount.waitForFinished(30000) || mount.exitCode() != 0) {
-      QSKIP(qPrintable("cannot mount a file system image here: " + mount.readAllStandardError()));
-    }
+    const QString mountPoint = Path("mnt");
+    const QString why = MountImage(Path("fs.img"), 16, mkfs, mountPoint, options);
+    if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
 
     const QString path = mountPoint + "/game.srm";
