@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -144,6 +145,34 @@ bool CopyOnWrite(int fd) {
   if (::fstatfs(fd, &fsInfo) != 0) return false;
   const auto type = static_cast<unsigned long>(fsInfo.f_type);
   return type == BTRFS_SUPER_MAGIC || type == 0x2fc12fc1ul /* ZFS */ || type == 0xca451a4eul /* bcachefs */;
+}
+
+// ntfs-3g replaces an existing file by renaming it first to its own name plus
+// 19 characters, a name NTFS cannot hold past 236 characters: the length
+// wraps around, the old file stays behind under a short stray name (every
+// later save then fails with "File exists") or the rename fails. Any FUSE
+// file system may be ntfs-3g, so for such names there the replacing is done
+// in ntfs-3g's own order with a name that fits.
+constexpr std::size_t LongestNameNtfs3gReplaces = 236;
+constexpr unsigned long FuseMagic = 0x65735546ul;
+
+bool RenameOverMayFail(const std::string& target) {
+  if (NameOf(target).size() <= LongestNameNtfs3gReplaces) return false;
+  struct statfs fsInfo {};
+  return ::statfs(FolderOf(target).c_str(), &fsInfo) == 0 && static_cast<unsigned long>(fsInfo.f_type) == FuseMagic;
+}
+
+// NTFS's own attributes (read-only, hidden, system, archive) as ntfs-3g
+// shows them: not listed among the extended attributes, read by this name.
+constexpr const char* NtfsAttributes = "system.ntfs_attrib_be";
+constexpr std::uint32_t NtfsReadOnly = 0x1;
+
+std::optional<std::uint32_t> NtfsAttributesOf(const std::string& path, bool followLinks) {
+  std::array<unsigned char, 4> be{};
+  const ssize_t got = followLinks ? ::getxattr(path.c_str(), NtfsAttributes, be.data(), be.size())
+                                  : ::lgetxattr(path.c_str(), NtfsAttributes, be.data(), be.size());
+  if (got != static_cast<ssize_t>(be.size())) return std::nullopt;
+  return (std::uint32_t{be[0]} << 24) | (std::uint32_t{be[1]} << 16) | (std::uint32_t{be[2]} << 8) | be[3];
 }
 
 }  // namespace
@@ -308,6 +337,11 @@ TTarget Inspect(const std::string& target, bool followLinks, bool willWriteInto,
   // A file the user made read-only stays unchanged for every user: root
   // could replace it, but the user said no.
   if ((st.st_mode & 0222) == 0) Fail(CannotWrite, shownPath, "the file is read-only");
+  // NTFS through ntfs-3g shows every file writable; its read-only attribute
+  // is the user's word all the same.
+  if (const auto attributes = NtfsAttributesOf(target, followLinks); attributes && (*attributes & NtfsReadOnly)) {
+    Fail(CannotWrite, shownPath, "the file is read-only");
+  }
   if (!willWriteInto) {
     if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, shownPath, errno);
   } else {
@@ -348,7 +382,14 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
   if (::fstat(fd, &now) != 0) return false;
   if (keepOwner && (now.st_uid != st.st_uid || now.st_gid != st.st_gid)) return false;
   if (keepMode && (now.st_mode & 07777) != (st.st_mode & 07777)) return false;
-  return CopyExtendedAttributes(target, fd);
+  if (!CopyExtendedAttributes(target, fd)) return false;
+  // Hidden, system and archive on NTFS (read-only was refused before).
+  const auto attributes = NtfsAttributesOf(target, true);
+  if (!attributes) return true;
+  const std::array<unsigned char, 4> be{
+      static_cast<unsigned char>(*attributes >> 24), static_cast<unsigned char>(*attributes >> 16),
+      static_cast<unsigned char>(*attributes >> 8), static_cast<unsigned char>(*attributes)};
+  return ::fsetxattr(fd, NtfsAttributes, be.data(), be.size(), 0) == 0;
 }
 
 // Group permissions are dropped when the group could not be given, so they
@@ -504,9 +545,19 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   }
   file_.Close(shownPath);
   if (name_.empty()) name_ = LinkUnnamed(unnamed.handle_->fd, target_, shownPath);
-  if (!Allowed(FileFaults::Call::Rename, name_) || ::rename(name_.c_str(), target_.c_str()) != 0) {
-    Fail(CannotWrite, shownPath, errno);
+  // The old file moved aside under a short hidden name, the new one given
+  // the free name, the old one removed; the old one goes back on a failure.
+  std::string aside;
+  if (RenameOverMayFail(target_) && ::access(target_.c_str(), F_OK) == 0) {
+    aside = TemporaryName(target_);
+    if (::rename(target_.c_str(), aside.c_str()) != 0) Fail(CannotWrite, shownPath, errno);
   }
+  if (!Allowed(FileFaults::Call::Rename, name_) || ::rename(name_.c_str(), target_.c_str()) != 0) {
+    const TError error = errno;
+    if (!aside.empty()) ::rename(aside.c_str(), target_.c_str());
+    Fail(CannotWrite, shownPath, error);
+  }
+  if (!aside.empty()) ::unlink(aside.c_str());
   name_.clear();
 }
 
