@@ -77,14 +77,20 @@ class ArtworkTest : public QObject {
   void grayPortraitIsTheColourOneWithoutColour_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("1x") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
     QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
   }
+  // Also that a portrait keeps its size beside the text at every scale: at
+  // 125 % and 150 % it came out of the 1x drawing unscaled, two thirds small.
   void grayPortraitIsTheColourOneWithoutColour() {
     QFETCH(qreal, ratio);
     for (int who = 0; who < 4; ++who) {
       const QImage colour = Pixels(Artwork::PortraitPixmap(2 + who, ratio)).convertToFormat(QImage::Format_ARGB32);
       const QImage gray = Pixels(Artwork::PortraitPixmap(6 + who, ratio)).convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(gray.size(), QSize(24, 24) * ratio);
+      QCOMPARE(Artwork::PortraitPixmap(2 + who, ratio).deviceIndependentSize(), QSizeF(24, 24));
       QCOMPARE(colour.size(), gray.size());
       bool coloured = false;
       for (int y = 0; y < gray.height(); ++y) {

@@ -78,7 +78,16 @@ QPixmap PortraitPixmap(int index, qreal ratio) {
   if (index >= 6 && index < PortraitCount) {
     pixmap = Grayed(PortraitPixmap(index - 4, ratio));
   } else {
-    pixmap = Portrait(index).pixmap(QSize(24, 24), ratio);
+    // The drawing at or above the screen's scale, scaled to it exactly: an
+    // icon gives the 1x drawing unscaled at 125 % and 150 %, which shows it
+    // two thirds small beside the text.
+    constexpr int Side = 24;
+    const int side = qRound(Side * ratio);
+    QImage image = ReadRaw(QStringLiteral(":/portraits/%1%2.argb").arg(index).arg(side <= Side ? "" : "@2x"));
+    if (!image.isNull() && image.width() != side) {
+      image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
   }
   made.insert(key, pixmap);
