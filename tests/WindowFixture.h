@@ -2,6 +2,7 @@
 // Drives the real main window headless: finds controls by object name, answers
 // boxes and file dialogs through Platform::Script, writes generated saves.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,23 @@
 #include "SaveImages.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
+
+// What the window announces to screen readers while this lives: the text of
+// each announcement, as the notification that carries it shows.
+class Announcements : public QObject {
+ public:
+  Announcements() { qApp->installEventFilter(this); }
+  ~Announcements() override { qApp->removeEventFilter(this); }
+  QStringList said;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("announcer")) {
+      QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+      if (shown && shown->role() == QAccessible::Notification) said << shown->text(QAccessible::Name);
+    }
+    return false;
+  }
+};
 
 class WindowFixture {
  public:

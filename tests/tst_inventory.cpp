@@ -132,6 +132,39 @@ class InventoryTest : public QObject {
     QCOMPARE(Selected().size(), chosen);
   }
 
+  // Each command tells a screen reader what it did (the button's own press
+  // says only "space"), and a refused add says why nothing changed.
+  void commandsAreAnnounced_data() {
+    QTest::addColumn<int>("owned");
+    QTest::addColumn<QList<int>>("selectedOwned");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("add one") << 3 << QList<int>{0} << QStringList{Name(2)} << "btnAdd" << Name(2) + " added";
+    QTest::newRow("add two") << 3 << QList<int>{0} << QStringList{Name(2), Name(5)} << "btnAdd"
+                             << QStringList{Name(2), Name(5)}.join(", ") + " added";
+    QTest::newRow("add to a full inventory") << 24 << QList<int>{0} << QStringList{Name(2)} << "btnAdd"
+                                             << "the inventory is full: nothing added";
+    QTest::newRow("delete") << 3 << QList<int>{1} << QStringList() << "btnDel" << Name(34) + " deleted";
+    QTest::newRow("move up") << 3 << QList<int>{1} << QStringList() << "btnMcima" << Name(34) + " moved up";
+    QTest::newRow("move down") << 3 << QList<int>{1} << QStringList() << "btnMbaixo" << Name(34) + " moved down";
+  }
+  void commandsAreAnnounced() {
+    QFETCH(int, owned);
+    QFETCH(QList<int>, selectedOwned);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, button);
+    QFETCH(QString, announced);
+    QList<int> codes;
+    for (int i = 0; i < owned; ++i) codes << 33 + i % 32;
+    OpenWithCodes(codes);
+    SelectOwned(selectedOwned, selectedOwned.first());
+    SelectAvailable(chosen);
+    Announcements events;
+    f->Find<QToolButton>(button)->click();
+    QCOMPARE(events.said, QStringList{announced});
+  }
+
   void addInsertsAfterTheFocusedRow() {
     OpenWithCodes({33, 34, 35});
     SelectOwned({}, 1);

@@ -233,16 +233,18 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("number");
     QTest::newRow("Vela's battle magic, 3") << "tbVEMagBat" << 2 << 3 << "Battle magic"
-                                            << "MEND - ARC - VEIL";
+                                            << "MEND - ARC - VEIL" << 3;
     QTest::newRow("Vela's battle magic, 0") << "tbVEMagBat" << 2 << 0 << "Battle magic"
-                                            << "Nothing";
+                                            << "Nothing" << 0;
     QTest::newRow("Zolt's map magic, 5") << "tbZOMagMap" << 5 << 5 << "Map magic"
-                                         << "CURE - WARP - TREM - SAFE - HOME";
+                                         << "CURE - WARP - TREM - SAFE - HOME" << 5;
+    // The number is how many travel, not the slider's position.
     QTest::newRow("active characters, 1") << "tbrPerPresente" << 0 << 1 << "Active characters"
-                                          << "2 characters: VELA, KIRI";
+                                          << "2 characters: VELA, KIRI" << 2;
     QTest::newRow("active characters, 0") << "tbrPerPresente" << 0 << 0 << "Active characters"
-                                          << "1 character: VELA";
+                                          << "1 character: VELA" << 1;
   }
 
   void slidersSpeakTheirMeaning() {
@@ -251,18 +253,33 @@ class KeyboardTest : public QObject {
     QFETCH(int, value);
     QFETCH(QString, name);
     QFETCH(QString, spoken);
+    QFETCH(int, number);
     WindowFixture f;
     f.OpenImage(Plausible(87));
     f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(page);
     auto* control = f.Find<QSlider>(slider);
     control->setValue(control->maximum() == value ? 0 : control->maximum());  // away from the value first
-    control->setValue(value);
+    {
+      // Unfocused, a change is not announced (a slot shown, say).
+      Announcements events;
+      control->setValue(value);
+      QCOMPARE(events.said, QStringList());
+    }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QCOMPARE(accessible->role(), QAccessible::Slider);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Value), spoken);
     QCOMPARE(accessible->text(QAccessible::Description), spoken);
-    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), number);
+    QCOMPARE(accessible->valueInterface()->maximumValue().toInt() - number, control->maximum() - value);
+    // A change by key is announced with its meaning: the value change itself
+    // reaches a screen reader without its text.
+    control->setValue(value == 0 ? 1 : value - 1);
+    control->setFocus(Qt::TabFocusReason);
+    Announcements events;
+    QTest::keyClick(control, value == 0 ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(control->value(), value);
+    QCOMPARE(events.said, QStringList{spoken});
   }
 
   // Drop-down lists are named by their label and speak their entry; the blank
@@ -283,6 +300,49 @@ class KeyboardTest : public QObject {
     QCOMPARE(QAccessible::queryAccessibleInterface(armour)->text(QAccessible::Name), QString("Armour:"));
     QCOMPARE(QAccessible::queryAccessibleInterface(armour)->text(QAccessible::Value), armour->currentText());
     QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    // The entry is the list's text too, where Orca reads a list's entry, and
+    // the list it opens is its child with the current entry selected, also
+    // after a change by key.
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), QString("No item"));
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), weapon->view());
+    QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+    weapon->setFocus(Qt::TabFocusReason);
+    for (int step = 1; step <= 2; ++step) {
+      QTest::keyClick(weapon, Qt::Key_Down);
+      QCOMPARE(weapon->currentIndex(), step);
+      QCOMPARE(accessible->text(QAccessible::Value), weapon->currentText());
+      QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+               weapon->currentText());
+      const QModelIndexList selected = weapon->view()->selectionModel()->selectedIndexes();
+      QCOMPARE(selected.size(), 1);
+      QCOMPARE(selected.first().row(), step);
+    }
+    // Lists without a name of their own (the file dialog's) keep Qt's own interface.
+    QComboBox plain;
+    plain.addItems({"Crimson Vault saves (*.srm)", "All files (*)"});
+    QCOMPARE(QAccessible::queryAccessibleInterface(&plain)->text(QAccessible::Name),
+             QString("Crimson Vault saves (*.srm)"));
+  }
+
+  // A page changed with Ctrl+Tab while the focus stays on the slot strip is
+  // announced (the strips' own focus is heard in the Orca test).
+  void pageChangesFromTheSlotStripAreAnnounced() {
+    WindowFixture f;
+    f.OpenImage(Plausible(94));
+    f.SlotTabs()->setFocus(Qt::TabFocusReason);
+    Announcements events;
+    QTest::keyClick(f.SlotTabs(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.Find<QTabWidget>("PgCtrlPri")->currentIndex(), 1);
+    QCOMPARE(events.said, QStringList{"Items page"});
+    QTest::keyClick(f.SlotTabs(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(events.said, (QStringList{"Items page", "General page"}));
+    // From a field the focus moves onto the new page, which a reader speaks.
+    events.said.clear();
+    f.Edit("edTitulo")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.Edit("edTitulo"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.Find<QTabWidget>("PgCtrlPri")->currentIndex(), 1);
+    QCOMPARE(events.said, QStringList());
   }
 
   // Both strips carry fixed names; their tabs are read fresh, so a slot's new

@@ -1,12 +1,16 @@
 #include "ui/desktop/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QTabBar>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@ namespace Accessibility {
 namespace {
 
 const char* const SpokenValue = "spokenValue";
+const char* const CountsFrom = "spokenValueOffset";
 
 // A slider: Qt's own interface speaks the number; this one speaks the
 // slider's spoken value where it has one.
@@ -35,14 +40,15 @@ class TSlider : public QAccessibleWidget, public QAccessibleValueInterface {
     return QAccessibleWidget::text(type);
   }
 
-  QVariant currentValue() const override { return Slider()->value(); }
-  void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt()); }
-  QVariant maximumValue() const override { return Slider()->maximum(); }
-  QVariant minimumValue() const override { return Slider()->minimum(); }
+  QVariant currentValue() const override { return Slider()->value() + Offset(); }
+  void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt() - Offset()); }
+  QVariant maximumValue() const override { return Slider()->maximum() + Offset(); }
+  QVariant minimumValue() const override { return Slider()->minimum() + Offset(); }
   QVariant minimumStepSize() const override { return Slider()->singleStep(); }
 
  private:
   QAbstractSlider* Slider() const { return static_cast<QAbstractSlider*>(object()); }
+  int Offset() const { return Slider()->property(CountsFrom).toInt(); }
 };
 
 // A dialog run with exec() blocks the rest of the program: say so.
@@ -56,21 +62,44 @@ class TDialog : public QAccessibleWidget {
   }
 };
 
-// A drop-down list (not editable): named after its label, as other controls
-// are (Qt's own names it after its current text on Linux), and its value is
-// the chosen entry, or that entry's spoken text (a blank entry says "No
-// item"). The open list is a window of its own, read as any list.
-class TComboBox : public QAccessibleWidget {
+// An entry of a drop-down list as it is spoken: its spoken text where it has
+// one (the blank entry says "No item"), else its caption.
+QString SpokenEntry(const QComboBox* combo, int index) {
+  const QVariant spoken = combo->itemData(index, Qt::AccessibleTextRole);
+  return spoken.isValid() ? spoken.toString() : combo->itemText(index);
+}
+
+// A drop-down list that carries a name of its own (the equipment lists):
+// named after its label, as other controls are (Qt's own names it after its
+// current entry on Linux). Its current entry is its value and its text, where
+// screen readers read a list's entry (Orca reads the text, or the selected
+// entry of the list that is its child), and the list it opens is its child,
+// with its selection kept on the current entry.
+class TComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
     addControllingSignal(QLatin1String("activated(int)"));
+    SelectInList(combo, combo->currentIndex());
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) { SelectInList(combo, index); });
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text type) const override {
     if (type != QAccessible::Value) return QAccessibleWidget::text(type);
-    const QComboBox* combo = Combo();
-    const QVariant spoken = combo->itemData(combo->currentIndex(), Qt::AccessibleTextRole);
-    return spoken.isValid() ? spoken.toString() : combo->currentText();
+    return Entry();
   }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == Combo()->view() ? 0 : -1;
+  }
+
   QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
   void doAction(const QString& action) override {
     if (action == showMenuAction() || action == pressAction()) {
@@ -80,8 +109,35 @@ class TComboBox : public QAccessibleWidget {
     }
   }
 
+  // The current entry as read-only text.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Entry().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Entry().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
  private:
   QComboBox* Combo() const { return static_cast<QComboBox*>(object()); }
+  QString Entry() const { return SpokenEntry(Combo(), Combo()->currentIndex()); }
+
+  static void SelectInList(QComboBox* combo, int index) {
+    QItemSelectionModel* selection = combo->view() ? combo->view()->selectionModel() : nullptr;
+    if (!selection) return;
+    const QModelIndex entry = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+  }
 };
 
 // A caption as it is read: "&&" shows one '&', a single '&' only marks the
@@ -100,6 +156,29 @@ QString WithoutMnemonic(const QString& caption) {
   return spoken;
 }
 
+// A strip that takes the focus reports its current tab as focused too, after
+// the strip itself (Qt reports the focus of a widget after its focus-in
+// event), so a screen reader says which slot or page is current.
+class TReportCurrentTab : public QObject {
+ public:
+  explicit TReportCurrentTab(QTabBar* bar) : QObject(bar) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* bar = static_cast<QTabBar*>(watched);
+      QMetaObject::invokeMethod(
+          bar,
+          [bar] {
+            if (!bar->hasFocus() || bar->currentIndex() < 0) return;
+            QAccessibleEvent focus(bar, QAccessible::Focus);
+            focus.setChild(bar->currentIndex());
+            QAccessible::updateAccessibility(&focus);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 // One tab of a tab strip.
 class TTab : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -116,8 +195,7 @@ class TTab : public QAccessibleInterface, public QAccessibleActionInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text type) const override {
     if (!isValid() || type != QAccessible::Name) return {};
-    const QString spoken = bar_->accessibleTabName(index_);
-    return spoken.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : spoken;
+    return SpokenTabName(bar_, index_);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -192,15 +270,35 @@ class TTabStrip : public QAccessibleWidget {
   mutable std::map<int, QAccessible::Id> tabs_;
 };
 
+// Speaks a short message through screen readers: a notification that shows
+// for a moment. Qt 6.4's bridge sends name and description changes without
+// their text and has no announcement event; a notification that shows is
+// spoken with its name.
+class TAnnouncer : public QWidget {
+ public:
+  explicit TAnnouncer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (className == QLatin1String("QSlider")) return new TSlider(static_cast<QAbstractSlider*>(object));
-  if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(object)->isEditable()) {
-    return new TComboBox(static_cast<QComboBox*>(object));
+  // Only lists that carry a name of their own: the others (the file
+  // dialog's) keep Qt's own interface, which names them after their entry.
+  if (className == QLatin1String("QComboBox")) {
+    auto* combo = static_cast<QComboBox*>(object);
+    if (!combo->isEditable() && !combo->accessibleName().isEmpty()) return new TComboBox(combo);
   }
   // Only strips that carry a name of their own.
   if (className == QLatin1String("QTabBar") && !static_cast<QTabBar*>(object)->accessibleName().isEmpty()) {
     return new TTabStrip(static_cast<QTabBar*>(object));
+  }
+  if (auto* announcer = dynamic_cast<TAnnouncer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
   }
   // A notice inside the window is an alert: screen readers speak it when it shows.
   if (className == QLatin1String("TNoticeBar")) {
@@ -225,6 +323,16 @@ void Install() {
   (void)installed;
 }
 
+QString SpokenTabName(const QTabBar* bar, int index) {
+  const QString spoken = bar->accessibleTabName(index);
+  return spoken.isEmpty() ? WithoutMnemonic(bar->tabText(index)) : spoken;
+}
+
+void NameTabStrip(QTabBar* bar, const QString& name) {
+  bar->setAccessibleName(name);
+  bar->installEventFilter(new TReportCurrentTab(bar));
+}
+
 void TabTextChanged(QTabBar* bar, int index) {
   QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
   if (QAccessibleInterface* tab = strip ? strip->child(index) : nullptr) {
@@ -239,6 +347,23 @@ void SetSpokenValue(QAbstractSlider* slider, const QString& text) {
   slider->setAccessibleDescription(text);
   QAccessibleValueChangeEvent event(slider, slider->value());
   QAccessible::updateAccessibility(&event);
+  // The text itself reaches a screen reader only through an announcement.
+  if (slider->hasFocus()) Announce(slider, text);
+}
+
+void SetSpokenNumberOffset(QAbstractSlider* slider, int offset) { slider->setProperty(CountsFrom, offset); }
+
+void Announce(QWidget* anywhere, const QString& text) {
+  if (!anywhere || text.isEmpty()) return;
+  QWidget* window = anywhere->window();
+  TAnnouncer* announcer = nullptr;
+  for (QWidget* child : window->findChildren<QWidget*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly)) {
+    if ((announcer = dynamic_cast<TAnnouncer*>(child))) break;
+  }
+  if (!announcer) announcer = new TAnnouncer(window);
+  announcer->hide();
+  announcer->setAccessibleName(text);
+  announcer->show();
 }
 
 }  // namespace Accessibility

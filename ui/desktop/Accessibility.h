@@ -8,12 +8,20 @@
 class QAbstractSlider;
 class QString;
 class QTabBar;
+class QWidget;
 
 namespace Accessibility {
 
 // Installs the interfaces below for every slider, dialog, drop-down list
 // and named tab strip; once is enough, more calls change nothing.
 void Install();
+
+// Names a tab strip ("Save slots"): the strip is read by that name, and
+// when it takes the focus its current tab is reported as focused too.
+void NameTabStrip(QTabBar* bar, const QString& name);
+
+// A tab's caption as it is spoken ("&&" is one "&").
+QString SpokenTabName(const QTabBar* bar, int index);
 
 // Tells assistive tools that a tab's caption changed (a slot's title).
 void TabTextChanged(QTabBar* bar, int index);
@@ -22,5 +30,13 @@ void TabTextChanged(QTabBar* bar, int index);
 // text, and its description too, where the desktop's bridge carries no value
 // text. A change is announced as a change of the value.
 void SetSpokenValue(QAbstractSlider* slider, const QString& text);
+
+// The number assistive tools are told is the slider's position plus offset
+// (a slider whose positions 0 to 3 mean one to four travellers says 1 to 4).
+void SetSpokenNumberOffset(QAbstractSlider* slider, int offset);
+
+// Has screen readers speak text now (a command's result, a change they
+// would not otherwise hear), from anywhere in a window.
+void Announce(QWidget* anywhere, const QString& text);
 
 }  // namespace Accessibility

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/art/Artwork.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Platform.h"
 #include "ui/rules/Convert.h"
 #include "ui/rules/InventoryRules.h"
@@ -87,28 +88,38 @@ void TInventoryPage::WriteCount(const QString& caption) {
 void TInventoryPage::InsertSelectedItems(int position) {
   TItemList* owned = ui->lbxItemsTem;
   const QList<QListWidgetItem*> chosen = ui->lbxItemsTodos->selectedItems();
-  if (!Inventory::Fits(owned->count(), static_cast<int>(chosen.size()))) return;  // refused: nothing changes
+  if (!Inventory::Fits(owned->count(), static_cast<int>(chosen.size()))) {  // refused: nothing changes
+    Accessibility::Announce(owned, Inventory::FullAnnouncement());
+    return;
+  }
   owned->clearSelection();
+  QStringList added;
   // In the catalogue list's own (sorted) order, whatever order they were picked in.
   for (int row = 0; row < ui->lbxItemsTodos->count(); ++row) {
     QListWidgetItem* item = ui->lbxItemsTodos->item(row);
     if (!item->isSelected()) continue;
     owned->insertItem(position, item->text());
     owned->item(position)->setSelected(true);
+    added << item->text();
     ++position;
   }
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Inserted));
+  Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Added, added));
 }
 
 void TInventoryPage::DeleteSelectedItems() {
   TItemList* owned = ui->lbxItemsTem;
+  QStringList deleted;
   for (int row = owned->count() - 1; row >= 0; --row) {
-    if (owned->item(row)->isSelected()) delete owned->takeItem(row);
+    if (!owned->item(row)->isSelected()) continue;
+    deleted.prepend(owned->item(row)->text());
+    delete owned->takeItem(row);
   }
   owned->clearSelection();
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Deleted));
+  Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Deleted, deleted));
 }
 
 void TInventoryPage::btnAddClick() {
@@ -139,6 +150,10 @@ void TInventoryPage::MoveSelectedRows(int step) {
     item->setSelected(true);
   }
   if (current) owned->setCurrentItem(current, QItemSelectionModel::NoUpdate);
+  QStringList moved;
+  for (int row : owned->SelectedRows()) moved << owned->item(row)->text();
+  Accessibility::Announce(owned, Inventory::ChangeAnnouncement(
+                                     step < 0 ? Inventory::Change::MovedUp : Inventory::Change::MovedDown, moved));
 }
 
 void TInventoryPage::btnMcimaClick() { MoveSelectedRows(-1); }

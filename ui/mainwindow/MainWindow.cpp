@@ -76,8 +76,10 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
   // Both strips carry names of their own, not their current tab's.
-  slotTabs->setAccessibleName("Save slots");
-  ui->PgCtrlPri->tabBar()->setAccessibleName("Pages");
+  Accessibility::NameTabStrip(slotTabs, "Save slots");
+  Accessibility::NameTabStrip(ui->PgCtrlPri->tabBar(), "Pages");
+  // Positions 0 to 3 are one to four travellers; the number says how many.
+  Accessibility::SetSpokenNumberOffset(ui->tbrPerPresente, 1);
   focusMark_ = new TFocusMark(this);
   for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar(), ui->tbrPerPresente}) {
     focusMark_->Watch(control);
@@ -486,7 +488,14 @@ void TfrmPri::OfferRecovery() {
 // The next or previous page, round the end as a tab widget's own keys go.
 void TfrmPri::ChangePage(int step) {
   QTabWidget* pages = ui->PgCtrlPri;
-  pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+  const int page = (pages->currentIndex() + step + pages->count()) % pages->count();
+  pages->setCurrentIndex(page);
+  // A focus that stays outside the pages (on the slot strip) tells a screen
+  // reader nothing of the change.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != pages->tabBar() && !pages->currentWidget()->isAncestorOf(focus)) {
+    Accessibility::Announce(this, Accessibility::SpokenTabName(pages->tabBar(), page) + " page");
+  }
 }
 
 // The open file's name comes first, as desktop windows name their document,

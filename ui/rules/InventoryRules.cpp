@@ -22,4 +22,18 @@ QString SelectionCaption(int selected) {
   return QString::number(selected) + QStringLiteral(" items selected");
 }
 
+QString ChangeAnnouncement(Change change, const QStringList& names) {
+  if (names.isEmpty()) return {};
+  QString what;
+  switch (change) {
+    case Change::Added: what = QStringLiteral("added"); break;
+    case Change::Deleted: what = QStringLiteral("deleted"); break;
+    case Change::MovedUp: what = QStringLiteral("moved up"); break;
+    case Change::MovedDown: what = QStringLiteral("moved down"); break;
+  }
+  return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + what;
+}
+
+QString FullAnnouncement() { return QStringLiteral("the inventory is full: nothing added"); }
+
 }  // namespace Inventory

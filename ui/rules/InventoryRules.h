@@ -6,6 +6,7 @@
 // The rules of the inventory editor that do not need a widget.
 
 #include <QString>
+#include <QStringList>
 
 #include "model/CVsave.h"
 
@@ -22,6 +23,13 @@ enum class Wording { Shown, Inserted, Deleted };
 QString CountCaption(int count, Wording wording);
 
 QString SelectionCaption(int selected);
+
+// What a screen reader is told after a command on the owned items: the
+// names it touched ("Steel Saber added", "Steel Saber, Iron Shield deleted",
+// "Steel Saber moved up"), or why an add changed nothing.
+enum class Change { Added, Deleted, MovedUp, MovedDown };
+QString ChangeAnnouncement(Change change, const QStringList& names);
+QString FullAnnouncement();
 
 // Row index before which a drop at a point inserts: the row under the point,
 // or `rows` (append) when the point is below the last row. rowAt is -1 when no
