@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file lintian
   shared-mime-info xdg-utils libfile-mimeinfo-perl
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca openbox speech-dispatcher
   e2fsprogs dosfstools btrfs-progs ntfs-3g libxxhash-dev zlib1g-dev acl
 )
 

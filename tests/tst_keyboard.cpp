@@ -308,8 +308,12 @@ class KeyboardTest : public QObject {
     QCOMPARE(accessible->child(0)->object(), weapon->view());
     QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
     weapon->setFocus(Qt::TabFocusReason);
+    Announcements events;
+    QStringList heard;
     for (int step = 1; step <= 2; ++step) {
       QTest::keyClick(weapon, Qt::Key_Down);
+      heard << weapon->currentText();
+      QCOMPARE(events.said, heard);  // the entry a key chose is announced
       QCOMPARE(weapon->currentIndex(), step);
       QCOMPARE(accessible->text(QAccessible::Value), weapon->currentText());
       QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),

@@ -80,7 +80,12 @@ class TComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
   explicit TComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
     addControllingSignal(QLatin1String("activated(int)"));
     SelectInList(combo, combo->currentIndex());
-    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) { SelectInList(combo, index); });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+      SelectInList(combo, index);
+      // A change by key on the closed list: Qt 6.4's bridge reports it in a
+      // form Orca does not speak.
+      if (combo->hasFocus() && !combo->view()->isVisible()) Announce(combo, SpokenEntry(combo, index));
+    });
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -136,7 +141,9 @@ class TComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
     QItemSelectionModel* selection = combo->view() ? combo->view()->selectionModel() : nullptr;
     if (!selection) return;
     const QModelIndex entry = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
-    selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    // Selected only: a list view reports every change of its current entry
+    // as a focus event, even while it is closed.
+    selection->select(entry, QItemSelectionModel::ClearAndSelect);
   }
 };
 
