@@ -9,6 +9,8 @@
 //   Open (window)  the Open command,      read() of the file and a repaint of
 //                  painted                 the unchanged window
 //   Slot change    a slot tab, painted    a repaint of the unchanged window
+//   Undo           one step undone,       a repaint of the unchanged window
+//                  painted (and the heap a thousand steps take)
 //   Open, compressed   TCVsave::Open      read() and zlib inflating the chunk
 //   Save, compressed   TCVsave::Save      zlib deflating the image, then
 //                                          write, fsync and rename
@@ -17,11 +19,13 @@
 //   cvsave_bench [ROUNDS]
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -275,6 +279,27 @@ int main(int argc, char** argv) {
         [&] {
           slot = (slot + 1) % 5;
           tabs->setCurrentIndex(slot);  // stores the slot left, shows the new one
+          window.repaint();
+        },
+        "a repaint of the unchanged window", [&] { window.repaint(); }, 20, rounds);
+
+    // The undo history: the room a thousand steps take (heap in use before
+    // and after), and one step undone (or redone) and painted.
+    auto* money = window.findChild<QLineEdit*>("edGaldors");
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i) {
+      money->setText(QString::number(i % 2 ? 100 + i : 5000 + i));
+      emit money->editingFinished();
+    }
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    std::printf("| Undo history of 1,000 steps | %.1f KiB of heap (%.0f bytes a step) | | | |\n",
+                double(heapAfter - heapBefore) / 1024.0, double(heapAfter - heapBefore) / 1000.0);
+    auto* undo = window.findChild<QAction*>("acUndo");
+    auto* redo = window.findChild<QAction*>("acRedo");
+    Pair(
+        "Undo of one step, painted",
+        [&] {
+          (undo->isEnabled() ? undo : redo)->trigger();
           window.repaint();
         },
         "a repaint of the unchanged window", [&] { window.repaint(); }, 20, rounds);

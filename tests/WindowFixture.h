@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -64,6 +65,10 @@ class WindowFixture {
   QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
   TCVsave& Document() const { return window->Document(); }
   QTabBar* SlotTabs() const { return Find<QTabBar>("tabCtrlPartidas"); }
+  // The title as the desktop shows it ("[*]" made the mark of unsaved changes).
+  QString ShownTitle() const {
+    return window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
+  }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
 

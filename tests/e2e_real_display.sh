@@ -165,6 +165,19 @@ main=$(wait_window "Crimson Vault Save Editor\$") || fail "the main window did n
 xprop -id "$main" WM_CLASS | grep -q "\"$title\"" || fail "WM_CLASS does not match StartupWMClass: $(xprop -id "$main" WM_CLASS)"
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 sleep 0.5
+# Undo and redo by keys: the title's mark of unsaved changes follows.
+named() { [ "$(xdotool getwindowname "$main")" = "$1 - $title" ]; }
+click 122 221
+keys End
+type_text "1"
+keys Tab
+named "from command line.srm*" || fail "an edit did not mark the title: $(xdotool getwindowname "$main")"
+keys ctrl+z
+named "from command line.srm" || fail "Ctrl+Z did not undo the edit: $(xdotool getwindowname "$main")"
+keys ctrl+y
+named "from command line.srm*" || fail "Ctrl+Y did not redo the edit: $(xdotool getwindowname "$main")"
+keys ctrl+z
+named "from command line.srm" || fail "the second Ctrl+Z did not undo the edit: $(xdotool getwindowname "$main")"
 # Save is enabled only with a file open: its question shows the file was opened.
 boxes=$(xdotool search --onlyvisible --name "^$title\$" | wc -l)
 keys ctrl+s

@@ -53,7 +53,7 @@ class EmulatorTest : public QObject {
     Write(path, Compressed(image, 4096));
     f.OpenPath(path);
     QCOMPARE(f.Errors(), QStringList());
-    QCOMPARE(f.window->windowTitle(), "game.srm (compressed) - " + Identity::AppTitle);
+    QCOMPARE(f.ShownTitle(), "game.srm (compressed) - " + Identity::AppTitle);
     f.Edit("edGaldors")->setText("4321");
     f.Leave();
     f.Save(Answer::No);
@@ -105,7 +105,7 @@ class EmulatorTest : public QObject {
     QCOMPARE(CompressedSave::LooksCompressed(written), writesCompressed);
     const TImage content = writesCompressed ? CompressedSave::Decode(written).data : written;
     QCOMPARE(FirstDifference(content, image), QString());
-    QCOMPARE(f.window->windowTitle(),
+    QCOMPARE(f.ShownTitle(),
              QString("out.srm") + (writesCompressed ? " (compressed)" : "") + " - " + Identity::AppTitle);
     // The input file is untouched, in its own form.
     QCOMPARE(CompressedSave::LooksCompressed(Read(path)), openCompressed);

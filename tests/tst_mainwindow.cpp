@@ -64,7 +64,7 @@ class MainWindowTest : public QObject {
  private slots:
   void startState() {
     WindowFixture f;
-    QCOMPARE(f.window->windowTitle(), QString("VX8 Crimson Vault Save Editor"));
+    QCOMPARE(f.ShownTitle(), QString("VX8 Crimson Vault Save Editor"));
     for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"})
       QVERIFY2(!f.Action(name)->isEnabled(), name);
     for (const char* name : {"acAbrir", "acSair", "acAjuda", "acSobre", "acShowTollBar"})
@@ -209,7 +209,8 @@ class MainWindowTest : public QObject {
     f.Find<QCheckBox>("cbSaveExist")->setChecked(true);
     f.Leave();
     QCOMPARE(f.SlotTabs()->tabText(0), QString("1 - ZED"));  // leaving the title refreshes its tab
-    QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("HERO"));  // not stored yet
+    // A field left is a committed edit: stored, and a step of the history.
+    QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("ZED"));
     f.ChooseSlot(1);
     QCOMPARE(f.window->CurrentSlot(), 2);
     QCOMPARE(QString::fromStdString(f.Document().Partidas[1].Title), QString("ZED"));
@@ -446,7 +447,7 @@ class MainWindowTest : public QObject {
     const QString name = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xb6.srm");
     const QString path = f.OpenImage(Plausible(45), name);
     QCOMPARE(f.Errors(), QStringList());
-    QCOMPARE(f.window->windowTitle(), name + " - " + Identity::AppTitle);
+    QCOMPARE(f.ShownTitle(), name + " - " + Identity::AppTitle);
     const QString copy =
         f.Path(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
                                  "e \xe3\x82\xbb\xe3\x83\xbc\xe3\x83\x96.srm"));
@@ -454,7 +455,7 @@ class MainWindowTest : public QObject {
     f.Action("acSalvComo")->trigger();
     QCOMPARE(f.Errors(), QStringList());
     QCOMPARE(Read(copy), Read(path));
-    QCOMPARE(f.window->windowTitle(), QFileInfo(copy).fileName() + " - " + Identity::AppTitle);
+    QCOMPARE(f.ShownTitle(), QFileInfo(copy).fileName() + " - " + Identity::AppTitle);
     QCOMPARE(Platform::Script::LastPreset(), QDir::toNativeSeparators(path));
 
     const QString folder = f.Path(QString::fromUtf8("\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0.srm"));
@@ -843,13 +844,13 @@ class MainWindowTest : public QObject {
     WindowFixture f;
     const QString app = "VX8 Crimson Vault Save Editor";
     f.OpenImage(Plausible(55));
-    QCOMPARE(f.window->windowTitle(), "game.srm - " + app);
+    QCOMPARE(f.ShownTitle(), "game.srm - " + app);
     Platform::Script::FileName(f.Path("copy.sav"));
     f.Action("acSalvComo")->trigger();
-    QCOMPARE(f.window->windowTitle(), "copy.sav - " + app);
+    QCOMPARE(f.ShownTitle(), "copy.sav - " + app);
     Write(f.Path("bad.srm"), TImage(20000, 'b'));
     f.OpenPath(f.Path("bad.srm"));  // refused: the open file stays
-    QCOMPARE(f.window->windowTitle(), "copy.sav - " + app);
+    QCOMPARE(f.ShownTitle(), "copy.sav - " + app);
     QCOMPARE(Platform::Script::Boxes().last().caption, app);
   }
 

@@ -10,7 +10,10 @@ void TfrmPri::acCopySaveExecute() {
   // the dialog does not open, as for a save.
   StoreSlot();
   TfrmCopySave dialog(this);
-  if (dialog.Execute(*FSave) == 1) ShowSlot();
+  if (dialog.Execute(*FSave) == 1) {
+    ShowSlot();
+    RecordEdit(nullptr, "Copy Save");
+  }
 }
 
 void TfrmPri::acSobreExecute() {

@@ -106,6 +106,7 @@ void TInventoryPage::InsertSelectedItems(int position) {
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Inserted));
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Added, added));
+  if (!added.isEmpty()) emit changed(QStringLiteral("Add items"));
 }
 
 void TInventoryPage::DeleteSelectedItems() {
@@ -120,6 +121,7 @@ void TInventoryPage::DeleteSelectedItems() {
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Deleted));
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Deleted, deleted));
+  if (!deleted.isEmpty()) emit changed(QStringLiteral("Delete items"));
 }
 
 void TInventoryPage::btnAddClick() {
@@ -154,6 +156,7 @@ void TInventoryPage::MoveSelectedRows(int step) {
   for (int row : owned->SelectedRows()) moved << owned->item(row)->text();
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(
                                      step < 0 ? Inventory::Change::MovedUp : Inventory::Change::MovedDown, moved));
+  emit changed(QStringLiteral("Move items"));
 }
 
 void TInventoryPage::btnMcimaClick() { MoveSelectedRows(-1); }

@@ -35,6 +35,12 @@ class TInventoryPage : public QObject {
   // The arrows are loaded when the page is first shown, not at start.
   void LoadArrows();
 
+ signals:
+  // After a command changed the owned items (by button, key or drag): what
+  // it did, as an undo step names it ("Add items").
+  void changed(const QString& what);
+
+ public:
   // Started by the lists themselves; public for tests, which cannot start a
   // real drag without a mouse.
   void lbxItemsTemStartDrag();

@@ -24,6 +24,7 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/DiskWatch.h"
+#include "ui/mainwindow/EditHistory.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
 #include "ui/rules/TypedText.h"
@@ -99,6 +100,7 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   connect(diskWatch_, &TDiskWatch::Touched, this, Guard(this, [this] { CheckDisk(); }));
 
   CreateCommands();
+  CreateEditCommands();
   ConnectSlotView();
   numericFields_ = new TNumericFields(this);
   numericFields_->Add({}, {ui->edGaldors});
@@ -195,6 +197,7 @@ void TfrmPri::BuildPages() {
   for (QWidget* page : {ui->tabItens, ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt}) PrepareControls(page);
   EnablePages(FOpened);
   if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
+  WatchEdits();
 }
 
 // The four character pages are one form. Its controls are named with XX for
@@ -256,7 +259,11 @@ QSlider* TfrmPri::TCharacterControls::Magic(Spells::Kind kind) const {
   return nullptr;
 }
 
-TfrmPri::~TfrmPri() = default;
+TfrmPri::~TfrmPri() {
+  // Controls that lose the focus while the window goes report a finished
+  // edit; there is no document left to record it in.
+  applying_ = true;
+}
 
 void TfrmPri::FormCreate() {
   FOpened = false;
@@ -452,6 +459,7 @@ void TfrmPri::OpenFile(const std::string& path) {
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();
   FOpened = true;
+  history_->Reset(EncodedState());
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
@@ -478,6 +486,7 @@ void TfrmPri::OfferRecovery() {
       FSave->RestoreFrom(copy);
     }
     ShowSlot();
+    history_->Reset(EncodedState());
     ShowFileInTitle();
     FileSettled();
   } else if (answer == Platform::Answer::No) {
@@ -502,7 +511,8 @@ void TfrmPri::ChangePage(int step) {
 // with the form it is kept in when that is not the plain one.
 void TfrmPri::ShowFileInTitle() {
   const QString form = FSave->Form == TSaveForm::Compressed ? " (compressed)" : "";
-  setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + form + " - " + Identity::AppTitle);
+  // [*]: the desktop's mark of unsaved changes (a star on Linux and Windows).
+  setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + "[*]" + form + " - " + Identity::AppTitle);
 }
 
 void TfrmPri::FileSettled() {
@@ -560,11 +570,14 @@ void TfrmPri::acReverterExecute() {
                                     "This will discard changes made to the save gama.\n"
                                     "Are you sure you want to revert to the previously saved version?");
   if (answer != Platform::Answer::Yes) return;
+  CommitPendingEdit();  // so that undoing the Revert brings every edit back
   {
     Platform::BusyCursor busy;
     FSave->Open(FSave->FileName);
   }
   ShowSlot();
+  history_->Record(EncodedState(), "Revert", TEditPlace{FSlot, QString()}, false);
+  history_->MarkSaved(EncodedState());
   ShowFileInTitle();
   FileSettled();
 }
@@ -633,6 +646,7 @@ void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed
         Platform::BusyCursor busy;
         FSave->Save(path, TSaveOptions{backup, agreed, form});
       }
+      history_->MarkSaved(EncodedState());
       ShowFileInTitle();  // Save As names another file, or another form
       FileSettled();
       return;
@@ -656,6 +670,7 @@ void TfrmPri::acSalvarExecute() {
   // made, which the user is told before anything is written.
   const bool vanished = agreed && !agreed->known;
   if (*backup && vanished && !AskForBackup(path, agreed)) return;
+  CommitPendingEdit();
   StoreSlot();
   SaveOver(path, agreed, *backup && !vanished);
 }
@@ -674,6 +689,7 @@ void TfrmPri::acSalvComoExecute() {
   const std::string path = LocalPath(chosen);
   std::optional<TFileStamp> agreed;
   if (!MayWriteOver(path, agreed)) return;
+  CommitPendingEdit();
   StoreSlot();
   SaveOver(path, agreed, false, types[static_cast<std::size_t>(chosenType == 1)].first);
 }

@@ -7,10 +7,13 @@
 //
 // The controls are a snapshot of one save slot, the current slot
 // FSave->Partidas[FSlot], not a live view of it: ShowSlot copies the slot into
-// every control, StoreSlot copies every control back. StoreSlot runs when the
-// user leaves a slot (tab change), before every save and before a slot copy;
-// Open and Revert run ShowSlot without storing first, so they drop unstored
-// edits.
+// every control, StoreSlot copies every control back. StoreSlot runs with
+// every committed edit (a field left or confirmed, a box, a list entry, a
+// slider, an inventory command), which is then a step of the undo history
+// (EditCommands.cpp), when the user leaves a slot (tab change), before every
+// save and before a slot copy. Open runs ShowSlot without storing first;
+// Revert records the edits still being typed as a step first, so undoing
+// it brings every edit back.
 // Every handler runs through Platform::Guard: an exception ends the handler
 // and is shown in the error box.
 
@@ -30,7 +33,10 @@ class QKeyEvent;
 class QLabel;
 class QMimeData;
 class QSlider;
+class TChangesDialog;
 class TDiskWatch;
+class TEditHistory;
+struct TEditPlace;
 class TInventoryPage;
 class TNoticeBar;
 class TNumericFields;
@@ -147,12 +153,32 @@ class TfrmPri : public QMainWindow {
   void acCopySaveExecute();
   void acSobreExecute();
 
+  // Undo, redo and the changes since the file was last opened or saved.
+  // Every committed change (a field left or confirmed, a box ticked, an
+  // entry chosen, a slider moved, an inventory command, Copy Save, Revert)
+  // is stored into the document and recorded as a step.
+  void CreateEditCommands();
+  void WatchEdits();
+  TImage EncodedState() const;
+  void RecordEdit(QWidget* control, const QString& what = QString(), bool mergeable = false);
+  void CommitPendingEdit();
+  QString StepName(QWidget* control) const;
+  void ApplyState(const TImage& state, const TEditPlace& place, const QString& what, bool undone);
+  void GoTo(int slot, QWidget* control);
+  void ShowModified();
+  void acChangesExecute();
+
   std::unique_ptr<Ui::TfrmPri> ui;
   TInventoryPage* inventory_ = nullptr;  // owned by its page; null until the pages are built
   TNumericFields* numericFields_ = nullptr;
   TFocusMark* focusMark_ = nullptr;
   TNoticeBar* notice_ = nullptr;
   TDiskWatch* diskWatch_ = nullptr;
+  TEditHistory* history_ = nullptr;
+  TChangesDialog* changes_ = nullptr;  // made when first asked for
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  bool applying_ = false;  // a step is being undone or redone
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;

@@ -1,0 +1,356 @@
+// Undo and redo of every kind of edit in the real window, the title's mark
+// of unsaved changes, and the list of changes.
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "ModalHelpers.h"
+#include "WindowFixture.h"
+#include "ui/dialogs/ChangesDialog.h"
+#include "ui/dialogs/CopySaveDialog.h"
+#include "ui/widgets/ItemList.h"
+
+using namespace TestImages;
+using Platform::Answer;
+
+namespace {
+
+// One kind of edit as a player makes it, the control it leaves the focus
+// on after an undo, and the step's name.
+struct TEditKind {
+  const char* name;
+  std::function<void(WindowFixture&)> make;
+  const char* control;  // empty: the slot strip
+  const char* step;
+};
+
+void ShowPage(WindowFixture& f, int page) { f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(page); }
+
+void Keys(QWidget* control, Qt::Key key, int times) {
+  control->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < times; ++i) QTest::keyClick(control, key);
+}
+
+void SelectRows(TItemList* list, const QList<int>& rows) {
+  list->clearSelection();
+  for (int row : rows) list->item(row)->setSelected(true);
+  if (!rows.isEmpty()) list->setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+}
+
+const std::vector<TEditKind>& Kinds() {
+  static const std::vector<TEditKind> kinds{
+      {"title",
+       [](WindowFixture& f) {
+         f.Edit("edTitulo")->selectAll();
+         f.Type(f.Edit("edTitulo"), "zed");
+         f.Leave();
+       },
+       "edTitulo", "Title"},
+      {"money confirmed with Enter",
+       [](WindowFixture& f) {
+         f.Edit("edGaldors")->selectAll();
+         f.Type(f.Edit("edGaldors"), "4321");
+         QTest::keyClick(f.Edit("edGaldors"), Qt::Key_Return);
+       },
+       "edGaldors", "Galdors"},
+      {"Saved box",
+       [](WindowFixture& f) {
+         f.Find<QCheckBox>("cbSaveExist")->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(f.Find<QCheckBox>("cbSaveExist"), Qt::Key_Space);
+       },
+       "cbSaveExist", "Saved"},
+      {"travellers, a run of arrow keys",
+       [](WindowFixture& f) {
+         auto* slider = f.Find<QSlider>("tbrPerPresente");
+         Keys(slider, Qt::Key_Home, 1);
+         Keys(slider, Qt::Key_Right, 2);
+       },
+       "tbrPerPresente", "Active characters"},
+      {"Vela's level",
+       [](WindowFixture& f) {
+         ShowPage(f, 2);
+         f.Edit("edVENiv")->selectAll();
+         f.Type(f.Edit("edVENiv"), "40");
+         f.Leave();
+       },
+       "edVENiv", "Level of VELA"},
+      {"Kiri's weapon by key",
+       [](WindowFixture& f) {
+         ShowPage(f, 3);
+         Keys(f.Find<QComboBox>("cbxKIArma"), Qt::Key_Down, 1);
+       },
+       "cbxKIArma", "Weapon of KIRI"},
+      {"Bram's Live box",
+       [](WindowFixture& f) {
+         ShowPage(f, 4);
+         f.Find<QCheckBox>("cbBRVivo")->click();
+       },
+       "cbBRVivo", "Live of BRAM"},
+      {"Zolt's map magic, a run of arrow keys",
+       [](WindowFixture& f) {
+         ShowPage(f, 5);
+         auto* slider = f.Find<QSlider>("tbZOMagMap");
+         slider->setValue(0);
+         Keys(slider, Qt::Key_Right, 3);
+       },
+       "tbZOMagMap", "Map magic of ZOLT"},
+      {"add items",
+       [](WindowFixture& f) {
+         ShowPage(f, 1);
+         SelectRows(f.Find<TItemList>("lbxItemsTodos"), {3, 5});
+         f.Find<QToolButton>("btnAdd")->click();
+       },
+       "lbxItemsTem", "Add items"},
+      {"delete an item",
+       [](WindowFixture& f) {
+         ShowPage(f, 1);
+         SelectRows(f.Find<TItemList>("lbxItemsTem"), {1});
+         f.Find<QToolButton>("btnDel")->click();
+       },
+       "lbxItemsTem", "Delete items"},
+      {"move an item up",
+       [](WindowFixture& f) {
+         ShowPage(f, 1);
+         SelectRows(f.Find<TItemList>("lbxItemsTem"), {2});
+         f.Find<QToolButton>("btnMcima")->click();
+       },
+       "lbxItemsTem", "Move items"},
+      {"Copy Save of slot 3 over slot 1",
+       [](WindowFixture& f) {
+         WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) {
+           dialog->FromRow(2)->click();
+           dialog->ToRow(0)->click();
+           dialog->findChild<QPushButton*>("btnOK")->click();
+         });
+         f.Action("acCopySave")->trigger();
+       },
+       "", "Copy Save"},
+      {"Copy Save of slot 1 over slot 4",
+       [](WindowFixture& f) {
+         WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) {
+           dialog->FromRow(0)->click();
+           dialog->ToRow(3)->click();
+           dialog->findChild<QPushButton*>("btnOK")->click();
+         });
+         f.Action("acCopySave")->trigger();
+       },
+       "", "Copy Save"},
+  };
+  return kinds;
+}
+
+// An image whose slots differ from each other, with a few items owned.
+TImage Start() {
+  TImage image = Plausible(120);
+  for (int slot = 1; slot <= 5; ++slot) image[Money(slot)] = static_cast<std::uint8_t>(17 * slot);
+  return image;
+}
+
+QString UndoText(WindowFixture& f) { return f.Action("acUndo")->text(); }
+bool Marked(WindowFixture& f) { return f.ShownTitle().startsWith("game.srm* "); }
+
+}  // namespace
+
+class UndoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Every kind of edit: undone, the file a save writes is the one an
+  // unedited save writes; redone, the one the edit itself writes; the step
+  // is named, and the undo shows the slot, page and control of the change.
+  void everyKindOfEdit_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("slotChangedFirst");
+    for (int i = 0; i < int(Kinds().size()); ++i) {
+      QTest::addRow("%s", Kinds()[std::size_t(i)].name) << i << false;
+      QTest::addRow("%s, undone from another slot", Kinds()[std::size_t(i)].name) << i << true;
+    }
+  }
+  void everyKindOfEdit() {
+    QFETCH(int, kind);
+    QFETCH(bool, slotChangedFirst);
+    const TEditKind& edit = Kinds()[std::size_t(kind)];
+    // What a save writes without the edit and with it, undo untouched.
+    TImage unedited, edited;
+    {
+      WindowFixture f;
+      const QString path = f.OpenImage(Start());
+      f.Save(Answer::No);
+      unedited = Read(path);
+      edit.make(f);
+      f.Save(Answer::No);
+      edited = Read(path);
+      QVERIFY(edited != unedited);
+    }
+    WindowFixture f;
+    const QString path = f.OpenImage(Start());
+    QVERIFY(!f.Action("acUndo")->isEnabled());
+    QVERIFY(!Marked(f));
+    edit.make(f);
+    // Offscreen, a window is not made active again when a modal dialog closes.
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(Marked(f));
+    QCOMPARE(UndoText(f), "&Undo " + QString(edit.step));
+    if (slotChangedFirst) {
+      f.ChooseSlot(4);
+      ShowPage(f, 0);
+    }
+    const int slotOfEdit = QString(edit.name).contains("over slot 4") ? 4 : 1;
+    Announcements heard;
+    f.Action("acUndo")->trigger();
+    QVERIFY(!heard.said.isEmpty());
+    QCOMPARE(heard.said.last(), QString(edit.step) + " undone");  // a screen reader hears it last
+    QCOMPARE(f.window->CurrentSlot(), slotOfEdit);
+    QWidget* focused = QApplication::focusWidget();
+    if (QString(edit.control).isEmpty()) {
+      QCOMPARE(focused, static_cast<QWidget*>(f.SlotTabs()));
+    } else {
+      QVERIFY(focused);
+      QCOMPARE(focused->objectName(), QString(edit.control));
+      QVERIFY(focused->isVisible());
+    }
+    QVERIFY(!Marked(f));
+    QCOMPARE(f.Action("acRedo")->text(), "&Redo " + QString(edit.step));
+    f.Save(Answer::No);
+    QCOMPARE(FirstDifference(Read(path), unedited), QString());
+
+    f.Action("acRedo")->trigger();
+    QVERIFY(Marked(f));
+    f.Save(Answer::No);
+    QVERIFY(!Marked(f));
+    QCOMPARE(FirstDifference(Read(path), edited), QString());
+  }
+
+  // Undoing a Revert brings the edits back; Open clears the history.
+  void revertIsAStepAndOpenClearsTheHistory() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Start());
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "4321");  // still being typed when Revert comes
+    Platform::Script::Answer(Answer::Yes);
+    f.Action("acReverter")->trigger();
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Start()[Money(1)] | Start()[Money(1) + 1] << 8));
+    QVERIFY(!Marked(f));
+    QCOMPARE(UndoText(f), QString("&Undo Revert"));
+    f.Action("acUndo")->trigger();
+    QCOMPARE(f.Edit("edGaldors")->text(), QString("4321"));
+    QVERIFY(Marked(f));
+    f.Action("acUndo")->trigger();  // the typing before the Revert
+    QVERIFY(!Marked(f));
+    f.OpenPath(path);
+    QVERIFY(!f.Action("acUndo")->isEnabled());
+    QVERIFY(!f.Action("acRedo")->isEnabled());
+  }
+
+  // The mark follows the document, not the number of steps: two edits that
+  // cancel out leave it unmarked.
+  void markFollowsTheContent() {
+    WindowFixture f;
+    f.OpenImage(Start());
+    const QString before = f.Edit("edGaldors")->text();
+    for (const QString& typed : {QString("4321"), before}) {
+      f.Edit("edGaldors")->selectAll();
+      f.Type(f.Edit("edGaldors"), typed);
+      f.Leave();
+    }
+    QVERIFY(!Marked(f));
+    f.Action("acUndo")->trigger();
+    QVERIFY(Marked(f));
+  }
+
+  // Ctrl+Z in a field first undoes the typing inside it, then the document's
+  // steps; Ctrl+Y and Ctrl+Shift+Z redo.
+  void ctrlZInAFieldUndoesItsTypingFirst() {
+    WindowFixture f;
+    f.OpenImage(Start());
+    QLineEdit* money = f.Edit("edGaldors");
+    const QString original = money->text();
+    money->selectAll();
+    f.Type(money, "11");
+    f.Leave();  // one step
+    money->setFocus(Qt::TabFocusReason);
+    money->selectAll();
+    f.Type(money, "22");  // typed, not committed
+    QTest::keySequence(money, QKeySequence::Undo);
+    QCOMPARE(money->text(), QString("11"));  // the field's own undo
+    QCOMPARE(int(f.Document().Partidas[1].Galdors), 11);
+    while (money->isUndoAvailable()) QTest::keySequence(money, QKeySequence::Undo);
+    QTest::keySequence(money, QKeySequence::Undo);  // now the document's
+    QCOMPARE(money->text(), original);
+    QCOMPARE(QString::number(f.Document().Partidas[1].Galdors), original);
+    QTest::keyClick(money, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(money->text(), QString("11"));
+    QTest::keySequence(money, QKeySequence::Undo);
+    QTest::keyClick(money, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(money->text(), QString("11"));
+  }
+
+  // Edit > Changes... lists every field that differs from the file, in
+  // words, refreshed as edits happen; activating a row shows the field.
+  void changesListsTheFieldsInWords() {
+    WindowFixture f;
+    f.OpenImage(Start());
+    f.Action("acChanges")->trigger();
+    auto* dialog = f.window->findChild<TChangesDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    QTreeWidget* list = dialog->List();
+    QCOMPARE(list->topLevelItemCount(), 0);
+    const auto row = [&](int i) {
+      QStringList cells;
+      for (int c = 0; c < 5; ++c) cells << list->topLevelItem(i)->text(c);
+      return cells.join("|");
+    };
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "4321");
+    f.Leave();
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(row(0), "1 - " + QString::fromStdString(f.Document().Partidas[1].Title) + "||Galdors|" +
+                         QString::number(Start()[Money(1)] | Start()[Money(1) + 1] << 8) + "|4321");
+    ShowPage(f, 3);
+    auto* weapon = f.Find<QComboBox>("cbxKIArma");
+    const QString was = weapon->currentText().trimmed().isEmpty() ? "No item" : weapon->currentText();
+    Keys(weapon, Qt::Key_Down, 1);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QVERIFY2(row(1).endsWith("|KIRI|Weapon|" + was + "|" + weapon->currentText()), qPrintable(row(1)));
+    ShowPage(f, 5);
+    auto* magic = f.Find<QSlider>("tbZOMagMap");
+    const QString spells = QAccessible::queryAccessibleInterface(magic)->text(QAccessible::Value);
+    Keys(magic, Qt::Key_Home, 1);
+    Keys(magic, Qt::Key_Right, 1);
+    QVERIFY2(row(list->topLevelItemCount() - 1).endsWith("|ZOLT|Map magic|" + spells + "|CURE"),
+             qPrintable(row(list->topLevelItemCount() - 1)));
+    // A row activated goes to its field.
+    ShowPage(f, 0);
+    emit list->itemActivated(list->topLevelItem(0), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Edit("edGaldors")));
+    // Saved: nothing differs.
+    f.Save(Answer::No);
+    QCOMPARE(list->topLevelItemCount(), 0);
+    dialog->close();
+  }
+
+  // The history keeps at most a thousand steps.
+  void historyIsBounded() {
+    WindowFixture f;
+    f.OpenImage(Start());
+    QLineEdit* money = f.Edit("edGaldors");
+    for (int i = 0; i < 1005; ++i) {
+      money->setText(QString::number(i % 2 ? 100 + i : 5000 + i));
+      emit money->editingFinished();
+    }
+    int undone = 0;
+    while (f.Action("acUndo")->isEnabled() && undone < 2000) {
+      f.Action("acUndo")->trigger();
+      ++undone;
+    }
+    QCOMPARE(undone, 1000);
+    QCOMPARE(money->text(), QString::number(5000 + 4));  // the state after the first five steps
+  }
+};
+
+QTEST_MAIN(UndoTest)
+#include "tst_undo.moc"

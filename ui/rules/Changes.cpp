@@ -1,0 +1,77 @@
+#include "ui/rules/Changes.h"
+
+#include <algorithm>
+
+#include "ui/rules/Spells.h"
+
+namespace Changes {
+
+namespace {
+
+QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+QString ItemInWords(const std::string& name) {
+  return name.empty() || name == " " ? QStringLiteral("No item") : QString::fromLatin1(name);
+}
+
+// A character field's value in words.
+QString CharacterValue(const TPersonagem& who, int character, const TCharacterField& field) {
+  switch (field.kind) {
+    case TFieldKind::Flag: return YesNo(who.Get(field) == 1);
+    case TFieldKind::Equipment: return ItemInWords(who.EquipmentNameOf(field));
+    case TFieldKind::SpellCount:
+      return Spells::Label(character, field.battle ? Spells::Kind::Battle : Spells::Kind::Map, who.Get(field));
+    case TFieldKind::Number:
+    case TFieldKind::Opaque: break;
+  }
+  return QString::number(who.Get(field));
+}
+
+void Add(std::vector<TChange>& into, TChange change, const QString& before, const QString& after) {
+  if (before == after) return;
+  change.before = before;
+  change.after = after;
+  into.push_back(change);
+}
+
+}  // namespace
+
+QString PartyInWords(int party) {
+  // Values above 3 show as four travellers, as the roster shows them.
+  const int travelling = std::clamp(party, 0, CharacterCount - 1) + 1;
+  return QString::number(travelling) + (travelling == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"));
+}
+
+std::vector<TChange> Between(const TSlots& before, const TSlots& after) {
+  std::vector<TChange> changes;
+  for (int n = 1; n <= SlotCount; ++n) {
+    const TPartida& a = before[n];
+    const TPartida& b = after[n];
+    const auto slotField = [n](SlotField field) { return TChange{n, -1, static_cast<int>(field), -1, {}, {}}; };
+    Add(changes, slotField(SlotField::Title), QString::fromLatin1(a.Title), QString::fromLatin1(b.Title));
+    Add(changes, slotField(SlotField::Saved), YesNo(a.IsSaved()), YesNo(b.IsSaved()));
+    Add(changes, slotField(SlotField::Money), QString::number(a.Galdors), QString::number(b.Galdors));
+    Add(changes, slotField(SlotField::Party), PartyInWords(a.Party), PartyInWords(b.Party));
+    for (int i = 0; i < InventorySize; ++i) {
+      const auto name = [i](const TCVItems& items) {
+        return i < items.Count ? ItemInWords(ItemNameOf(items.Codes[static_cast<std::size_t>(i)])) : QString();
+      };
+      TChange item = slotField(SlotField::Item);
+      item.item = i;
+      Add(changes, item, name(a.Items), name(b.Items));
+    }
+    for (int c = 0; c < CharacterCount; ++c) {
+      const TPersonagem& x = a.Personagens[static_cast<std::size_t>(c)];
+      const TPersonagem& y = b.Personagens[static_cast<std::size_t>(c)];
+      for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
+        const TCharacterField& field = CharacterFields[f];
+        if (field.kind == TFieldKind::Opaque) continue;  // never edited
+        Add(changes, TChange{n, c, static_cast<int>(f), -1, {}, {}}, CharacterValue(x, c, field),
+            CharacterValue(y, c, field));
+      }
+    }
+  }
+  return changes;
+}
+
+}  // namespace Changes

@@ -1,0 +1,32 @@
+#pragma once
+// What differs between two states of the five slots, field by field, with
+// the values in words (item and spell names, not codes). The character
+// fields come from the model's table (CharacterFields); the slot's own
+// fields are its title, Saved, money, travellers and owned items.
+
+#include <QString>
+
+#include <vector>
+
+#include "model/CVsave.h"
+
+namespace Changes {
+
+// A field of the slot itself (character -1 in a change).
+enum class SlotField { Title, Saved, Money, Party, Item };
+
+struct TChange {
+  int slot = 0;        // 1 to 5
+  int character = -1;  // 0 to 3, or -1 for a field of the slot itself
+  int field = 0;       // a CharacterFields index, or a SlotField
+  int item = -1;       // the owned item's position (0 to 23) for SlotField::Item
+  QString before;
+  QString after;
+};
+
+std::vector<TChange> Between(const TSlots& before, const TSlots& after);
+
+// The travellers of a party value in words ("3 characters").
+QString PartyInWords(int party);
+
+}  // namespace Changes
