@@ -50,6 +50,11 @@ Cell EncodeChar(char c) {
 
 }  // namespace
 
+bool IsTitleCharacter(char c) {
+  const Cell cell = EncodeChar(c);
+  return cell.mark != Blank || cell.glyph != Blank;
+}
+
 std::string DecodeTitle(std::span<const std::uint8_t, TitleBlockSize> block) {
   std::string title;
   for (std::size_t k = 1; k <= TitleMaxLength; ++k) {

@@ -11,6 +11,11 @@
 inline constexpr std::size_t TitleBlockSize = 36;
 inline constexpr std::size_t TitleMaxLength = 5;
 
+// Whether the code has a character of its own for c (a blank is no
+// character: it is what every unknown character becomes). The window's
+// title field accepts exactly these.
+bool IsTitleCharacter(char c);
+
 std::string DecodeTitle(std::span<const std::uint8_t, TitleBlockSize> block);
 
 // Writes only the ten title bytes. Characters past the fifth are ignored.

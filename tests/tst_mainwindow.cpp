@@ -8,6 +8,7 @@
 #endif
 
 #include "WindowFixture.h"
+#include "model/TitleCode.h"
 
 using namespace TestImages;
 using Platform::Answer;
@@ -197,6 +198,29 @@ class MainWindowTest : public QObject {
     QVERIFY(f.Edit("edTitulo")->isEnabled());
     QVERIFY(!IsGray(f.Find<QLabel>("imgVE")));
     QVERIFY(f.window->IsOpened());
+  }
+
+  // The title field takes exactly the characters the file can keep: each
+  // printable character typed, one at a time (a lower-case letter becomes its
+  // capital), is in the field and comes back from the saved file, or is not
+  // taken at all.
+  void titleTakesWhatTheFileKeeps() {
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(31));
+    QLineEdit* title = f.Edit("edTitulo");
+    for (char c = ' '; c <= '~'; ++c) {
+      const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+      title->clear();
+      f.Type(title, QString(QChar(c)));
+      QCOMPARE(title->text(), IsTitleCharacter(upper) ? QString(QChar(upper)) : QString());
+    }
+    title->clear();
+    f.Type(title, "#a'?");  // '#' is no title character
+    f.Leave();
+    f.Save(Answer::No);
+    TCVsave saved;
+    saved.Open(path.toStdString());
+    QCOMPARE(QString::fromStdString(saved.Partidas[1].Title), QString("A'?"));
   }
 
   void switchingSlotsKeepsEdits() {

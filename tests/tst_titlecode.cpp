@@ -114,6 +114,22 @@ class TitleCodeTest : public QObject {
     }
   }
 
+  // Over every character code: the code knows a character exactly when it
+  // comes back from the file as itself (a blank is what the rest become).
+  void titleCharactersAreThoseThatRoundTrip() {
+    int known = 0;
+    for (int code = 0; code < 256; ++code) {
+      const char c = static_cast<char>(code);
+      const std::string title = std::string("A") + c + "B";
+      Block block{};
+      EncodeTitle(block, title);
+      const bool roundTrips = DecodeTitle(block) == title && c != ' ';
+      QVERIFY2(IsTitleCharacter(c) == roundTrips, qPrintable(QString::number(code)));
+      known += roundTrips;
+    }
+    QCOMPARE(known, 44);  // the letters, digits and ! " ' , - . ; ?
+  }
+
   void lowerCaseComesBackBlank() {
     Block block{};
     EncodeTitle(block, "AbC");

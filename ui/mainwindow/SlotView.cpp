@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTabBar>
 
+#include "model/TitleCode.h"
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Platform.h"
@@ -96,12 +97,11 @@ void TfrmPri::tabCtrlPartidasChange(int index) {
   ShowSlot();
 }
 
-// Typed into the title: a lower-case letter becomes its capital; the title's
-// own characters pass; every other character is discarded.
+// Typed into the title: a lower-case letter becomes its capital; the
+// characters the game's code knows pass; every other character is discarded.
 std::optional<QChar> TfrmPri::TitleCharacter(char32_t c) {
   if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-  static const QString accepted = QStringLiteral("!\"',-.0123456789;?ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  if (c < 128 && accepted.contains(QChar(c))) return QChar(c);
+  if (c < 128 && IsTitleCharacter(static_cast<char>(c))) return QChar(c);
   return std::nullopt;
 }
 
