@@ -250,9 +250,10 @@ class TCVsave {
   // file itself and opens the file again.
   std::vector<std::string> RecoveryCopies() const { return RecoveryCopiesOf(FileName); }
   void RestoreFrom(const std::string& copy);
-  static std::string BackupNameOf(const std::string& path) { return path + ".bak"; }
+  static constexpr const char* BackupSuffix = ".bak";
+  static std::string BackupNameOf(const std::string& path) { return path + BackupSuffix; }
   // Whether the backup's name fits beside path (names are limited in length).
-  static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, ".bak"); }
+  static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, BackupSuffix); }
   bool CheckImage() const { return CheckImage(Image); }
   static bool CheckImage(const TImage& image);
 

@@ -622,7 +622,7 @@ std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::op
   if (agreed && !agreed->known) {
     offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
   } else if (!TCVsave::BackupFits(path)) {
-    offer = "The name \"" + fileName + "\" is too long to add \".bak\" to it for a backup.\n";
+    offer = "The name \"" + fileName + "\" is too long to add \"" + TCVsave::BackupSuffix + "\" to it for a backup.\n";
   }
   if (!offer.isEmpty()) {
     if (Platform::Ask(this, offer + "Do you want to save the file without a backup?") != Platform::Answer::Yes) {
@@ -630,7 +630,8 @@ std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::op
     }
     return false;
   }
-  const auto answer = Platform::Ask(this, "Create backup file \"" + fileName + ".bak\"?", true);
+  const QString backupName = QFileInfo(ShownPath(TCVsave::BackupNameOf(path))).fileName();
+  const auto answer = Platform::Ask(this, "Create backup file \"" + backupName + "\"?", true);
   if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return std::nullopt;
   return answer == Platform::Answer::Yes;
 }
