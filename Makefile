@@ -5,6 +5,7 @@
 #   make windows          cross-builds cvsaveeditor.exe and its zip for Windows (mingw-w64)
 #   make test-windows     the same with the tests, run under wine
 #   make mutate           which planted faults the tests catch (scripts/mutate.py)
+#   make format           formats the C++ sources; make format-check fails on any drift
 
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -17,7 +18,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench mutate format clean deps-windows windows-configure windows test-windows
+.PHONY: all deps configure build run test package fuzz bench mutate format format-check clean deps-windows windows-configure windows test-windows
 
 all: build
 
@@ -78,6 +79,9 @@ mutate: deps
 # Applies .clang-format to every C++ source.
 format: deps
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The Windows stage: Qt for Windows from $$CVSE_QT_WINDOWS, the project's
 # cache or ../shared/qt6-mingw (scripts/qt-windows.sh); the artwork

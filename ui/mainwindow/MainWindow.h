@@ -178,7 +178,7 @@ class TfrmPri : public QMainWindow {
   TChangesDialog* changes_ = nullptr;  // made when first asked for
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
-  bool applying_ = false;  // a step is being undone or redone
+  bool applying_ = false;                 // a step is being undone or redone
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;

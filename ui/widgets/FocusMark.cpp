@@ -18,9 +18,7 @@ bool TFocusMark::eventFilter(QObject* watched, QEvent* event) {
   auto* control = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-      control->update();
-      return false;
+    case QEvent::FocusOut: control->update(); return false;
     case QEvent::Paint: {
       if (painting_ || !control->hasFocus()) return false;
       // The control paints itself first; the mark goes on top.
@@ -37,7 +35,6 @@ bool TFocusMark::eventFilter(QObject* watched, QEvent* event) {
       painter.drawRect(QRectF(frame).adjusted(1.5, 1.5, -1.5, -1.5));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
