@@ -325,8 +325,9 @@ class KeyboardTest : public QObject {
     // Lists without a name of their own (the file dialog's) keep Qt's own interface.
     QComboBox plain;
     plain.addItems({"Crimson Vault saves (*.srm)", "All files (*)"});
-    QCOMPARE(QAccessible::queryAccessibleInterface(&plain)->text(QAccessible::Name),
-             QString("Crimson Vault saves (*.srm)"));
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&plain);
+    QCOMPARE(own->role(), QAccessible::ComboBox);
+    QVERIFY(own->textInterface() == nullptr);  // the equipment lists' interface has one
   }
 
   // A page changed with Ctrl+Tab while the focus stays on the slot strip is
