@@ -91,9 +91,9 @@ void TfrmPri::CreateEditCommands() {
   connect(stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
   connect(stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
   connect(stack, &QUndoStack::undoTextChanged, undo_,
-          [this](const QString& step) { undo_->setText(step.isEmpty() ? "&Undo" : "&Undo " + step); });
+          [undo = undo_](const QString& step) { undo->setText(step.isEmpty() ? "&Undo" : "&Undo " + step); });
   connect(stack, &QUndoStack::redoTextChanged, redo_,
-          [this](const QString& step) { redo_->setText(step.isEmpty() ? "&Redo" : "&Redo " + step); });
+          [redo = redo_](const QString& step) { redo->setText(step.isEmpty() ? "&Redo" : "&Redo " + step); });
   connect(undo_, &QAction::triggered, this, Guard(this, [this] {
             CommitPendingEdit();
             history_->Stack()->undo();
@@ -103,10 +103,14 @@ void TfrmPri::CreateEditCommands() {
             history_->Stack()->redo();
           }));
   connect(changes, &QAction::triggered, this, Guard(this, [this] { acChangesExecute(); }));
-  connect(history_, &TEditHistory::changed, this, [this] { ShowModified(); });
+  // The edits are watched through an object of their own, which the window
+  // deletes first: controls that lose the focus while the window goes must
+  // not reach a window half destroyed.
+  editWatch_ = std::make_unique<QObject>();
+  connect(history_, &TEditHistory::changed, editWatch_.get(), [this] { ShowModified(); });
   // A run of changes of one control (a slider's arrow keys) ends when the
   // focus moves on.
-  connect(qApp, &QApplication::focusChanged, history_, [this] { history_->EndRun(); });
+  connect(qApp, &QApplication::focusChanged, editWatch_.get(), [history = history_] { history->EndRun(); });
 }
 
 // Once the pages are built: every control that edits the document records
@@ -117,20 +121,20 @@ void TfrmPri::WatchEdits() {
   for (QLineEdit* edit : pages->findChildren<QLineEdit*>()) {
     if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
     edit->installEventFilter(undoKeys);
-    connect(edit, &QLineEdit::editingFinished, this, Guard(this, [this, edit] { RecordEdit(edit); }));
+    connect(edit, &QLineEdit::editingFinished, editWatch_.get(), Guard(this, [this, edit] { RecordEdit(edit); }));
   }
   for (QCheckBox* box : pages->findChildren<QCheckBox*>()) {
-    connect(box, &QCheckBox::clicked, this, Guard(this, [this, box] { RecordEdit(box); }));
+    connect(box, &QCheckBox::clicked, editWatch_.get(), Guard(this, [this, box] { RecordEdit(box); }));
   }
   for (QComboBox* list : pages->findChildren<QComboBox*>()) {
-    connect(list, &QComboBox::activated, this, Guard(this, [this, list] { RecordEdit(list); }));
+    connect(list, &QComboBox::activated, editWatch_.get(), Guard(this, [this, list] { RecordEdit(list); }));
   }
   for (QSlider* slider : pages->findChildren<QSlider*>()) {
-    connect(slider, &QSlider::valueChanged, this, Guard(this, [this, slider] {
+    connect(slider, &QSlider::valueChanged, editWatch_.get(), Guard(this, [this, slider] {
               if (slider->hasFocus() || slider->isSliderDown()) RecordEdit(slider, QString(), true);
             }));
   }
-  connect(inventory_, &TInventoryPage::changed, this,
+  connect(inventory_, &TInventoryPage::changed, editWatch_.get(),
           Guard(this, [this](const QString& what) { RecordEdit(ui->tabItens, what); }));
 }
 

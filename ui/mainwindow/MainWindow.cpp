@@ -261,8 +261,8 @@ QSlider* TfrmPri::TCharacterControls::Magic(Spells::Kind kind) const {
 
 TfrmPri::~TfrmPri() {
   // Controls that lose the focus while the window goes report a finished
-  // edit; there is no document left to record it in.
-  applying_ = true;
+  // edit; nothing records it any more.
+  editWatch_.reset();
 }
 
 void TfrmPri::FormCreate() {

@@ -179,6 +179,7 @@ class TfrmPri : public QMainWindow {
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool applying_ = false;                 // a step is being undone or redone
+  std::unique_ptr<QObject> editWatch_;    // the context of the connections that record edits
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
