@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include "DragHelpers.h"
 #include "WindowFixture.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/rules/InventoryRules.h"
@@ -56,24 +57,8 @@ class InventoryTest : public QObject {
     return names;
   }
 
-  // Sends a drag from source over target's viewport at point, and drops it
-  // there when drop is true. Returns whether the target accepted the drag.
   bool Drag(TItemList* source, TItemList* target, QPoint point, bool drop) {
-    const TItemList::DragScope scope(source);
-    // A null source is a drag from another program: it carries only text.
-    std::unique_ptr<QMimeData> data(source ? source->model()->mimeData(source->selectionModel()->selectedRows())
-                                           : new QMimeData);
-    if (!source) data->setText("Iron Blade");
-    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target->viewport(), &enter);
-    QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target->viewport(), &move);
-    const bool accepted = enter.isAccepted() && move.isAccepted();
-    if (drop) {
-      QDropEvent dropEvent(QPointF(point), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(target->viewport(), &dropEvent);
-    }
-    return accepted;
+    return DragItems(source, target, point, drop);
   }
   QPoint RowPoint(TItemList* list, int row) const { return list->visualItemRect(list->item(row)).center(); }
   QPoint BelowRows(TItemList* list) const { return QPoint(10, list->viewport()->height() - 3); }

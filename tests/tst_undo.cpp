@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "DragHelpers.h"
 #include "ModalHelpers.h"
 #include "WindowFixture.h"
 #include "ui/dialogs/ChangesDialog.h"
@@ -119,6 +120,24 @@ const std::vector<TEditKind>& Kinds() {
          f.Find<QToolButton>("btnMcima")->click();
        },
        "lbxItemsTem", "Move items"},
+      {"drag items into the inventory",
+       [](WindowFixture& f) {
+         ShowPage(f, 1);
+         auto* available = f.Find<TItemList>("lbxItemsTodos");
+         auto* owned = f.Find<TItemList>("lbxItemsTem");
+         SelectRows(available, {7});
+         DragItems(available, owned, owned->visualItemRect(owned->item(0)).center(), true);
+       },
+       "lbxItemsTem", "Add items"},
+      {"drag an item out of the inventory",
+       [](WindowFixture& f) {
+         ShowPage(f, 1);
+         auto* available = f.Find<TItemList>("lbxItemsTodos");
+         auto* owned = f.Find<TItemList>("lbxItemsTem");
+         SelectRows(owned, {0});
+         DragItems(owned, available, QPoint(10, 10), true);
+       },
+       "lbxItemsTem", "Delete items"},
       {"Copy Save of slot 3 over slot 1",
        [](WindowFixture& f) {
          WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) {
