@@ -99,6 +99,17 @@ const std::vector<TEditKind>& Kinds() {
          Keys(slider, Qt::Key_Right, 3);
        },
        "tbZOMagMap", "Map magic of ZOLT"},
+      {"Vela's battle magic dragged with the mouse",
+       [](WindowFixture& f) {
+         ShowPage(f, 2);
+         auto* slider = f.Find<QSlider>("tbVEMagBat");
+         slider->setValue(0);
+         const int y = slider->height() / 2;
+         QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(4, y));
+         for (int x = 20; x < slider->width() - 4; x += 20) QTest::mouseMove(slider, QPoint(x, y));
+         QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, y));
+       },
+       "tbVEMagBat", "Battle magic of VELA"},
       {"add items",
        [](WindowFixture& f) {
          ShowPage(f, 1);
