@@ -3,7 +3,8 @@
 // files, temporary files beside a target, what a target is and what of it a
 // new file can keep, termination requests held back. The portable policy
 // (SafeFile.cpp) uses only this; each system implements it in a file of its
-// own (FileSystem_posix.cpp), chosen by CMake. Internal to files/.
+// own (FileSystem_posix.cpp, FileSystem_win.cpp), chosen by CMake. Internal
+// to files/.
 
 #include <cstdint>
 #include <memory>

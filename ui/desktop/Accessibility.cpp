@@ -21,6 +21,7 @@ namespace {
 
 const char* const SpokenValue = "spokenValue";
 const char* const CountsFrom = "spokenValueOffset";
+const char* const ModalDialog = "modalForAssistiveTools";
 
 // A slider: Qt's own interface speaks the number; this one speaks the
 // slider's spoken value where it has one.
@@ -311,11 +312,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("TNoticeBar")) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
   }
-  if (auto* dialog = qobject_cast<QDialog*>(object); dialog && className == dialog->metaObject()->className()) {
-    // Only our own dialogs and QDialog itself; Qt's message and file dialogs
-    // keep their own interfaces.
-    if (className.startsWith(QLatin1String("Tfrm")) || className == QLatin1String("QDialog"))
-      return new TDialog(dialog);
+  // Only the dialogs marked modal; Qt's message and file dialogs keep their
+  // own interfaces.
+  if (auto* dialog = qobject_cast<QDialog*>(object); dialog && dialog->property(ModalDialog).toBool()) {
+    return new TDialog(dialog);
   }
   return nullptr;
 }
@@ -357,6 +357,8 @@ void SetSpokenValue(QAbstractSlider* slider, const QString& text) {
   // The text itself reaches a screen reader only through an announcement.
   if (slider->hasFocus()) Announce(slider, text);
 }
+
+void MarkModal(QDialog* dialog) { dialog->setProperty(ModalDialog, true); }
 
 void SetSpokenNumberOffset(QAbstractSlider* slider, int offset) { slider->setProperty(CountsFrom, offset); }
 

@@ -6,6 +6,7 @@
 // window (TNoticeBar) is an alert, spoken when it shows.
 
 class QAbstractSlider;
+class QDialog;
 class QString;
 class QTabBar;
 class QWidget;
@@ -15,6 +16,10 @@ namespace Accessibility {
 // Installs the interfaces below for every slider, dialog, drop-down list
 // and named tab strip; once is enough, more calls change nothing.
 void Install();
+
+// A dialog run with exec(), which blocks the rest of the program: assistive
+// tools are told it is modal. Called before the dialog shows.
+void MarkModal(QDialog* dialog);
 
 // Names a tab strip ("Save slots"): the strip is read by that name, and
 // when it takes the focus its current tab is reported as focused too.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/art/Artwork.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Identity.h"
 #include "ui/desktop/Platform.h"
@@ -33,6 +34,7 @@ void ShowPicture(QLabel* picture, const QString& name) {
 TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmSobre>()) {
   setFont(Fonts::Form());
   ui->setupUi(this);
+  Accessibility::MarkModal(this);
   setWindowTitle("About " + Identity::AppTitle);
   ui->Label2->setText("version " + Identity::Version + QString(23, ' ') + "22/11/00");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "model/CVsave.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
 #include "ui/rules/SlotLabel.h"
@@ -33,6 +34,7 @@ TfrmCopySave::TfrmCopySave(QWidget* owner)
       toGroup_(new QButtonGroup(this)) {
   setFont(Fonts::Form());
   ui->setupUi(this);
+  Accessibility::MarkModal(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(216, 136);
   CreateRows(ui->rgDe, fromGroup_, fromRows_, "rgDe");

@@ -130,10 +130,10 @@ namespace {
 const QEvent::Type BuildPagesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 }  // namespace
 
-// Building the five hidden pages before the first frame cost about 8 ms of
-// start-up on the development machine (a seventh of it). They are built once
-// the first frame has been handed to the window system: the request is posted at low priority from that paint, so it
-// runs after it, before the user can have reached a hidden page.
+// The five hidden pages are not needed for the first frame, so they are
+// built once it has been handed to the window system: the request is posted
+// at low priority from that paint, so it runs after it, before the user can
+// have reached a hidden page (the start-up figures are in the README).
 bool TfrmPri::event(QEvent* event) {
   if (event->type() == BuildPagesEvent) {
     Platform::RunGuarded(this, [this] { BuildPages(); });

@@ -1,12 +1,12 @@
 #pragma once
-// ui/widgets/ holds reusable widgets (check box, item list, page control,
-// spread label); they include Qt Widgets, the artwork and nothing of the
-// window.
+// ui/widgets/ holds reusable widgets (check box, focus mark, item list,
+// notice bar, page control, spread label); they include Qt Widgets, the
+// artwork and nothing of the window.
 //
 // A list box of item names that starts drags of its selected rows by itself.
-// What a drop does is decided by the window (it filters the drag events of
-// the list's viewport); this class only starts the drag with the cursor that
-// the window chose for it.
+// What a drop does is decided by the Items page (TInventoryPage filters the
+// drag events of the list's viewport); this class only starts the drag with
+// the cursor that the page chose for it.
 
 #include <QListWidget>
 
