@@ -5,13 +5,14 @@
 #include <QFileInfo>
 
 #include "app/System.h"
+#include "ui/desktop/Identity.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace {
 
-const QString ProgramName = QStringLiteral("cvsaveeditor");
-const QString Usage = QStringLiteral("Usage: cvsaveeditor [options] [--] [FILE]\n");
+const QString ProgramName = Identity::ProgramName;
+const QString Usage = "Usage: " + ProgramName + " [options] [--] [FILE]\n";
 
 // Qt's own options, which the application object takes out of the
 // arguments: known here too, so that the command line is checked in full
@@ -90,7 +91,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QString reason = !parsed
                                ? parser.errorText()
                                : "Only one file can be opened, but " + QString::number(files.size()) + " were given.";
-    line.error = ProgramName + ": " + reason + "\n" + Usage + "Try 'cvsaveeditor --help' for more information.\n";
+    line.error =
+        ProgramName + ": " + reason + "\n" + Usage + "Try '" + ProgramName + " --help' for more information.\n";
     return line;
   }
   if (!files.isEmpty()) line.file = files.first().toLatin1().toStdString();

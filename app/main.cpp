@@ -12,6 +12,7 @@
 #include "ui/art/Artwork.h"
 #include "ui/desktop/AppStyle.h"
 #include "ui/desktop/Fonts.h"
+#include "ui/desktop/Identity.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   InstallAppStyle();
   QApplication::setApplicationName(Platform::AppTitle);
   QApplication::setApplicationDisplayName(QString());
-  QApplication::setDesktopFileName("org.example.CrimsonVaultSaveEditor");
+  QApplication::setDesktopFileName(Identity::DesktopId);
   QApplication::setWindowIcon(Artwork::WindowIcon());
   TfrmPri frmPri;
   frmPri.show();

@@ -8,6 +8,9 @@
 namespace Identity {
 
 inline const QString AppTitle = QStringLiteral("VX8 Crimson Vault Save Editor");
+// The command's name (and the executable's), and the desktop entry's id.
+inline const QString ProgramName = QStringLiteral("cvsaveeditor");
+inline const QString DesktopId = QStringLiteral("org.example.CrimsonVaultSaveEditor");
 inline const QString Version = QStringLiteral(CVSE_VERSION);
 inline const QString ContactAddress = QStringLiteral("tavi@vx8.example");
 
