@@ -148,19 +148,35 @@ constexpr std::size_t TitleOffset(std::int32_t slot) { return 238 + 36 * static_
 
 TPartida::TPartida(std::int32_t number) : Number(number), Personagens(MakeCharacters(number)), Items(number) {}
 
+namespace {
+std::size_t OffsetOf(const TSlotNumberField& field, std::int32_t slot) {
+  return field.offset + field.perSlot * static_cast<std::size_t>(slot);
+}
+}  // namespace
+
 void TPartida::ReadFrom(const TImage& image) {
-  Saved = image.at(512 + static_cast<std::size_t>(Number));
-  Party = image.at(SlotArea(Number) + 496);
-  Galdors = ReadWord(image, SlotArea(Number) + 480);
+  for (const TSlotNumberField& field : SlotNumberFields) {
+    const std::size_t at = OffsetOf(field, Number);
+    if (field.width == 2) {
+      this->*field.word = ReadWord(image, at);
+    } else {
+      this->*field.byte = image.at(at);
+    }
+  }
   ReadTitle(image);
   Items.ReadFrom(image);
   for (TPersonagem& character : Personagens) character.ReadFrom(image);
 }
 
 void TPartida::WriteTo(TImage& image) const {
-  image.at(512 + static_cast<std::size_t>(Number)) = Saved;
-  image.at(SlotArea(Number) + 496) = Party;
-  WriteWord(image, SlotArea(Number) + 480, Galdors);
+  for (const TSlotNumberField& field : SlotNumberFields) {
+    const std::size_t at = OffsetOf(field, Number);
+    if (field.width == 2) {
+      WriteWord(image, at, this->*field.word);
+    } else {
+      image.at(at) = this->*field.byte;
+    }
+  }
   WriteTitle(image);
   Items.WriteTo(image);
   for (const TPersonagem& character : Personagens) character.WriteTo(image);
@@ -179,10 +195,14 @@ void TPartida::WriteTitle(TImage& image) const {
 }
 
 void TPartida::CopyFrom(const TPartida& source) {
-  Saved = source.Saved;
+  for (const TSlotNumberField& field : SlotNumberFields) {
+    if (field.width == 2) {
+      this->*field.word = source.*field.word;
+    } else {
+      this->*field.byte = source.*field.byte;
+    }
+  }
   Title = source.Title;
-  Party = source.Party;
-  Galdors = source.Galdors;
   Items.CopyFrom(source.Items);
   for (std::size_t i = 0; i < Personagens.size(); ++i) Personagens[i].CopyFrom(source.Personagens[i]);
 }

@@ -191,6 +191,23 @@ class TPartida {
   TCVItems Items;
 };
 
+// The slot's own numbers, each listed once: where it lies for slot n
+// (offset + n * perSlot: the Saved flags of the five slots are one row, the
+// others lie in the slot's 1 KiB area), its width and member. Reading,
+// writing and copying a slot go through this table.
+struct TSlotNumberField {
+  std::size_t offset;
+  std::size_t perSlot;
+  std::size_t width;  // 1, or 2 (little-endian)
+  std::uint8_t TPartida::*byte;
+  std::uint16_t TPartida::*word;
+};
+inline constexpr std::array<TSlotNumberField, 3> SlotNumberFields{{
+    {512, 1, 1, &TPartida::Saved, nullptr},
+    {496, 1024, 1, &TPartida::Party, nullptr},
+    {480, 1024, 2, nullptr, &TPartida::Galdors},
+}};
+
 // The five slots, numbered 1 to 5 as the game numbers them.
 class TSlots {
  public:
