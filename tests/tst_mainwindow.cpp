@@ -223,6 +223,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(saved.Partidas[1].Title), QString("A'?"));
   }
 
+  // Each field's hint states the limit the file sets.
+  void hintsStateTheLimits_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("title") << "edTitulo"
+                           << "Name of the game (max 5 char)";
+    QTest::newRow("money") << "edGaldors"
+                           << "Amount of money (max 65535)";
+    QTest::newRow("Vela's level") << "edVENiv"
+                                  << "Vela Level (max 255)";
+    QTest::newRow("Kiri's experience") << "edKIEsp"
+                                       << "Kiri Experience (max 65535)";
+    QTest::newRow("Zolt's defense") << "edZODef"
+                                    << "Zolt Defense (max 255)";
+  }
+  void hintsStateTheLimits() {
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    WindowFixture f;
+    f.OpenImage(Plausible(30));
+    QCOMPARE(f.Find(control)->toolTip(), hint);
+    QCOMPARE(f.Edit("edTitulo")->maxLength(), 5);
+    QCOMPARE(f.Find<QSlider>("tbrPerPresente")->maximum(), 3);
+  }
+
   void switchingSlotsKeepsEdits() {
     WindowFixture f;
     f.OpenImage(Plausible(32));

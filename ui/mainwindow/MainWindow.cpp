@@ -42,6 +42,14 @@ constexpr int TabControlHeight = 427;
 constexpr int TabControlGap = 3;
 
 std::string LocalPath(const QString& path) { return Platform::FileName(path); }
+
+// The largest number a field of width bytes holds.
+std::uint64_t LargestOfWidth(std::size_t width) { return (std::uint64_t{1} << (8 * width)) - 1; }
+
+// A hint's "{max}" becomes the field's limit.
+void ShowMaximum(QWidget* control, std::uint64_t largest) {
+  control->setToolTip(control->toolTip().replace("{max}", QString::number(largest)));
+}
 QString ShownPath(const std::string& path) { return Platform::ShownFileName(path); }
 
 // Where the first Open looks: the user's documents, not the folder the
@@ -65,6 +73,14 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setContextMenuPolicy(Qt::NoContextMenu);  // no way to hide the bars but the command
+
+  // The limits the file sets, from the model.
+  ui->edTitulo->setMaxLength(static_cast<int>(TitleMaxLength));
+  ShowMaximum(ui->edTitulo, TitleMaxLength);
+  for (const TSlotNumberField& field : SlotNumberFields) {
+    if (field.word == &TPartida::Galdors) ShowMaximum(ui->edGaldors, LargestOfWidth(field.width));
+  }
+  ui->tbrPerPresente->setMaximum(CharacterCount - 1);  // positions 0 to 3: one to four travellers
 
   QTabBar* slotTabs = ui->tabCtrlPartidas;
   slotTabs->setShape(QTabBar::RoundedWest);
@@ -243,6 +259,7 @@ void TfrmPri::BuildCharacterPages() {
       const TCharacterField& field = CharacterFields[f];
       if (*field.role == '\0') continue;
       who.fields[f] = character.page->findChild<QWidget*>(ControlPrefix(field.kind) + character.code + field.role);
+      if (who.fields[f] && field.kind == TFieldKind::Number) ShowMaximum(who.fields[f], LargestOfWidth(field.width));
     }
     who.battleNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagBat");
     who.mapNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagMap");
