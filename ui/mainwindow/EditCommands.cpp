@@ -32,20 +32,23 @@ namespace {
 // then the key goes on to the window's Undo (and Redo alike).
 class TFieldUndoKeys : public QObject {
  public:
-  using QObject::QObject;
+  TFieldUndoKeys(QObject* parent, const QAction* undo, const QAction* redo)
+      : QObject(parent), undo_(undo), redo_(redo) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ShortcutOverride) return false;
     auto* edit = static_cast<QLineEdit*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Undo)) return !edit->isUndoAvailable();
-    if (key->matches(QKeySequence::Redo) || IsRedoKey(key)) return !edit->isRedoAvailable();
+    if (IsKeyOf(undo_, key) || key->matches(QKeySequence::Undo)) return !edit->isUndoAvailable();
+    if (IsKeyOf(redo_, key) || key->matches(QKeySequence::Redo)) return !edit->isRedoAvailable();
     return false;
   }
-  static bool IsRedoKey(const QKeyEvent* key) {
-    const QKeyCombination pressed = key->keyCombination();
-    return pressed == QKeyCombination(Qt::CTRL | Qt::Key_Y) ||
-           pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+
+ private:
+  static bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
+    return action->shortcuts().contains(QKeySequence(key->keyCombination()));
   }
+  const QAction* undo_;
+  const QAction* redo_;
 };
 
 // A control's name as a screen reader says it, without the label's colon.
@@ -117,7 +120,7 @@ void TfrmPri::CreateEditCommands() {
 // its committed changes.
 void TfrmPri::WatchEdits() {
   QWidget* pages = ui->PgCtrlPri;
-  auto* undoKeys = new TFieldUndoKeys(this);
+  auto* undoKeys = new TFieldUndoKeys(this, undo_, redo_);
   for (QLineEdit* edit : pages->findChildren<QLineEdit*>()) {
     if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
     edit->installEventFilter(undoKeys);
@@ -211,6 +214,21 @@ void TfrmPri::GoTo(int slot, QWidget* control) {
   if (control) control->setFocus(Qt::OtherFocusReason);
 }
 
+// The control that edits a changed field (the Items page for an item).
+QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
+  if (change.character >= 0) {
+    return characters_[static_cast<std::size_t>(change.character)].fields[static_cast<std::size_t>(change.field)];
+  }
+  switch (static_cast<Changes::SlotField>(change.field)) {
+    case Changes::SlotField::Title: return ui->edTitulo;
+    case Changes::SlotField::Saved: return ui->cbSaveExist;
+    case Changes::SlotField::Money: return ui->edGaldors;
+    case Changes::SlotField::Party: return ui->tbrPerPresente;
+    case Changes::SlotField::Item: return ui->tabItens;
+  }
+  return nullptr;
+}
+
 void TfrmPri::ShowModified() {
   setWindowModified(FOpened && history_->Modified());
   if (changes_ == nullptr || !changes_->isVisible()) return;
@@ -226,16 +244,9 @@ void TfrmPri::ShowModified() {
     if (change.character >= 0) {
       const TCharacterControls& who = characters_[static_cast<std::size_t>(change.character)];
       row.character = Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), ui->PgCtrlPri->indexOf(who.page));
-      row.field = SpokenName(who.fields[static_cast<std::size_t>(change.field)]);
-    } else {
-      switch (static_cast<Changes::SlotField>(change.field)) {
-        case Changes::SlotField::Title: row.field = SpokenName(ui->edTitulo); break;
-        case Changes::SlotField::Saved: row.field = SpokenName(ui->cbSaveExist); break;
-        case Changes::SlotField::Money: row.field = SpokenName(ui->edGaldors); break;
-        case Changes::SlotField::Party: row.field = SpokenName(ui->tbrPerPresente); break;
-        case Changes::SlotField::Item: row.field = "Item " + QString::number(change.item + 1); break;
-      }
     }
+    const bool item = change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
+    row.field = item ? "Item " + QString::number(change.item + 1) : SpokenName(ControlOf(change));
     rows << row;
   }
   changes_->Show(rows);
@@ -244,27 +255,13 @@ void TfrmPri::ShowModified() {
 void TfrmPri::acChangesExecute() {
   if (changes_ == nullptr) {
     changes_ = new TChangesDialog(this);
-    connect(
-        changes_, &TChangesDialog::goTo, this, Guard(this, [this](int row) {
-          const auto all = Changes::Between(*SlotsOf(history_->Saved()), *SlotsOf(history_->State()));
-          if (row < 0 || row >= static_cast<int>(all.size())) return;
-          const Changes::TChange& change = all[static_cast<std::size_t>(row)];
-          QWidget* control = nullptr;
-          if (change.character >= 0) {
-            control =
-                characters_[static_cast<std::size_t>(change.character)].fields[static_cast<std::size_t>(change.field)];
-          } else {
-            switch (static_cast<Changes::SlotField>(change.field)) {
-              case Changes::SlotField::Title: control = ui->edTitulo; break;
-              case Changes::SlotField::Saved: control = ui->cbSaveExist; break;
-              case Changes::SlotField::Money: control = ui->edGaldors; break;
-              case Changes::SlotField::Party: control = ui->tbrPerPresente; break;
-              case Changes::SlotField::Item: control = ui->tabItens; break;
-            }
-          }
-          activateWindow();
-          GoTo(change.slot, control);
-        }));
+    connect(changes_, &TChangesDialog::goTo, this, Guard(this, [this](int row) {
+              const auto all = Changes::Between(*SlotsOf(history_->Saved()), *SlotsOf(history_->State()));
+              if (row < 0 || row >= static_cast<int>(all.size())) return;
+              const Changes::TChange& change = all[static_cast<std::size_t>(row)];
+              activateWindow();
+              GoTo(change.slot, ControlOf(change));
+            }));
   }
   CommitPendingEdit();
   changes_->show();

@@ -34,6 +34,9 @@ class QLabel;
 class QMimeData;
 class QSlider;
 class TChangesDialog;
+namespace Changes {
+struct TChange;
+}
 class TDiskWatch;
 class TEditHistory;
 struct TEditPlace;
@@ -166,6 +169,7 @@ class TfrmPri : public QMainWindow {
   void ApplyState(const TImage& state, const TEditPlace& place, const QString& what, bool undone);
   void GoTo(int slot, QWidget* control);
   void ShowModified();
+  QWidget* ControlOf(const Changes::TChange& change) const;
   void acChangesExecute();
 
   std::unique_ptr<Ui::TfrmPri> ui;

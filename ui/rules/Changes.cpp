@@ -34,13 +34,14 @@ void Add(std::vector<TChange>& into, TChange change, const QString& before, cons
   into.push_back(change);
 }
 
-}  // namespace
-
+// The travellers of a party value in words ("3 characters"); values above 3
+// are four travellers, as the roster shows them.
 QString PartyInWords(int party) {
-  // Values above 3 show as four travellers, as the roster shows them.
   const int travelling = std::clamp(party, 0, CharacterCount - 1) + 1;
   return QString::number(travelling) + (travelling == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"));
 }
+
+}  // namespace
 
 std::vector<TChange> Between(const TSlots& before, const TSlots& after) {
   std::vector<TChange> changes;

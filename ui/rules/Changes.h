@@ -26,7 +26,4 @@ struct TChange {
 
 std::vector<TChange> Between(const TSlots& before, const TSlots& after);
 
-// The travellers of a party value in words ("3 characters").
-QString PartyInWords(int party);
-
 }  // namespace Changes
