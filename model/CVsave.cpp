@@ -221,7 +221,19 @@ const TPartida& TSlots::operator[](int number) const {
   return slots_[static_cast<std::size_t>(number - 1)];
 }
 
+std::unique_ptr<TSlots> TSlots::Decode(const TImage& image) {
+  auto decoded = std::make_unique<TSlots>();
+  for (int n = 1; n <= SlotCount; ++n) (*decoded)[n].ReadFrom(image);
+  return decoded;
+}
+
 // ---- TCVsave --------------------------------------------------------------
+
+TImage TCVsave::EncodedSlots() const {
+  TImage state(Image.begin(), Image.begin() + static_cast<std::ptrdiff_t>(std::min(Image.size(), MinimumImageSize)));
+  for (int n = 1; n <= SlotCount; ++n) Partidas[n].WriteTo(state);
+  return state;
+}
 
 bool TCVsave::CheckImage(const TImage& image) {
   return image.size() >= MinimumImageSize && std::equal(SaveSignature.begin(), SaveSignature.end(), image.begin());

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -208,12 +209,17 @@ inline constexpr std::array<TSlotNumberField, 3> SlotNumberFields{{
     {480, 1024, 2, nullptr, &TPartida::Galdors},
 }};
 
+// The largest number a field of width bytes holds.
+constexpr std::uint64_t LargestOfWidth(std::size_t width) { return (std::uint64_t{1} << (8 * width)) - 1; }
+
 // The five slots, numbered 1 to 5 as the game numbers them.
 class TSlots {
  public:
   TSlots();
   TPartida& operator[](int number);
   const TPartida& operator[](int number) const;
+  // The five slots decoded from an image (on the heap: they are large).
+  static std::unique_ptr<TSlots> Decode(const TImage& image);
 
  private:
   std::array<TPartida, SlotCount> slots_;
@@ -272,6 +278,9 @@ class TCVsave {
   // Whether the backup's name fits beside path (names are limited in length).
   static bool BackupFits(const std::string& path) { return NameFitsWithSuffix(path, BackupSuffix); }
   bool CheckImage() const { return CheckImage(Image); }
+  // The slot area as a save would write it: the image's first
+  // MinimumImageSize bytes with every slot encoded into them.
+  TImage EncodedSlots() const;
   static bool CheckImage(const TImage& image);
 
   // Whether path names the document's own file (the same name, or the same

@@ -2,6 +2,7 @@
 
 #include "RosterTable.h"
 #include "WindowFixture.h"
+#include "ui/rules/Spells.h"
 
 using namespace TestImages;
 using Platform::Answer;

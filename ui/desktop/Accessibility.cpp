@@ -330,6 +330,14 @@ void Install() {
   (void)installed;
 }
 
+QString SpokenName(QWidget* control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+  name.remove(QLatin1Char('&'));
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  return name.trimmed();
+}
+
 QString SpokenTabName(const QTabBar* bar, int index) {
   const QString spoken = bar->accessibleTabName(index);
   return spoken.isEmpty() ? WithoutMnemonic(bar->tabText(index)) : spoken;

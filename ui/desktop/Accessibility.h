@@ -25,6 +25,10 @@ void MarkModal(QDialog* dialog);
 // when it takes the focus its current tab is reported as focused too.
 void NameTabStrip(QTabBar* bar, const QString& name);
 
+// A control's name as it is spoken, without a label's mnemonic and colon
+// ("Level" for a field labelled "&Level:").
+QString SpokenName(QWidget* control);
+
 // A tab's caption as it is spoken ("&&" is one "&").
 QString SpokenTabName(const QTabBar* bar, int index);
 

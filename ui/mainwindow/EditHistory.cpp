@@ -1,5 +1,8 @@
 #include "ui/mainwindow/EditHistory.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -105,4 +108,19 @@ void TEditHistory::Put(const TImage& state, const TEditPlace& place, const QStri
   run_ = false;
   apply_(state, place, what, undone);
   emit changed();
+}
+
+namespace {
+bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
+  return action->shortcuts().contains(QKeySequence(key->keyCombination()));
+}
+}  // namespace
+
+bool TFieldUndoKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* edit = static_cast<QLineEdit*>(watched);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (IsKeyOf(undo_, key) || key->matches(QKeySequence::Undo)) return !edit->isUndoAvailable();
+  if (IsKeyOf(redo_, key) || key->matches(QKeySequence::Redo)) return !edit->isRedoAvailable();
+  return false;
 }

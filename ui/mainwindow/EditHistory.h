@@ -14,6 +14,7 @@
 
 #include "model/CVsave.h"
 
+class QAction;
 class QUndoStack;
 
 struct TEditPlace {
@@ -61,4 +62,20 @@ class TEditHistory : public QObject {
   TImage state_;
   TImage saved_;
   bool run_ = false;
+};
+
+// Ctrl+Z in a text field undoes the typing inside it while there is any;
+// then the key goes on to the window's Undo (and Redo alike). Installed on
+// every text field that edits the document.
+class TFieldUndoKeys : public QObject {
+ public:
+  TFieldUndoKeys(QObject* parent, const QAction* undo, const QAction* redo)
+      : QObject(parent), undo_(undo), redo_(redo) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const QAction* undo_;
+  const QAction* redo_;
 };

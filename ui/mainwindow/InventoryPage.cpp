@@ -17,7 +17,11 @@
 using Platform::Guard;
 
 TInventoryPage::TInventoryPage(QWidget* page, QWidget* owner, std::function<bool(QEvent*)> fileDrop)
-    : QObject(page), ui(std::make_unique<Ui::TItemsPage>()), owner_(owner), fileDrop_(std::move(fileDrop)) {
+    : QObject(page),
+      ui(std::make_unique<Ui::TInventoryPage>()),
+      page_(page),
+      owner_(owner),
+      fileDrop_(std::move(fileDrop)) {
   ui->setupUi(page);
   connect(ui->btnAdd, &QToolButton::clicked, this, Guard(owner_, [this] { btnAddClick(); }));
   connect(ui->btnDel, &QToolButton::clicked, this, Guard(owner_, [this] { btnDelClick(); }));
@@ -42,19 +46,19 @@ void TInventoryPage::FillCatalogue() {
   ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
-void TInventoryPage::Show(const TStringList& names) {
+void TInventoryPage::Show(const TPartida& slot) {
   ui->lbxItemsTem->clear();
-  for (const std::string& name : names) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
+  for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
 }
 
-TStringList TInventoryPage::Names() const {
+void TInventoryPage::Store(TPartida& slot) const {
   TStringList names;
   for (int row = 0; row < ui->lbxItemsTem->count(); ++row) {
     names.push_back(ui->lbxItemsTem->item(row)->text().toLatin1().toStdString());
   }
-  return names;
+  slot.Items.SetNames(names);
 }
 
 void TInventoryPage::SetEnabled(bool enabled) {

@@ -10,16 +10,17 @@
 #include <memory>
 
 #include "model/CVsave.h"
+#include "ui/mainwindow/SlotPage.h"
 
 namespace Ui {
-class TItemsPage;
+class TInventoryPage;
 }
 class QEvent;
 class QPoint;
 class QWidget;
 class TItemList;
 
-class TInventoryPage : public QObject {
+class TInventoryPage : public QObject, public TSlotPage {
   Q_OBJECT
 
  public:
@@ -29,9 +30,10 @@ class TInventoryPage : public QObject {
   TInventoryPage(QWidget* page, QWidget* owner, std::function<bool(QEvent*)> fileDrop);
   ~TInventoryPage() override;
 
-  void Show(const TStringList& names);
-  TStringList Names() const;
-  void SetEnabled(bool enabled);
+  void Show(const TPartida& slot) override;
+  void Store(TPartida& slot) const override;
+  void SetEnabled(bool enabled) override;
+  QWidget* Page() const override { return page_; }
   // The arrows are loaded when the page is first shown, not at start.
   void LoadArrows();
 
@@ -68,7 +70,8 @@ class TInventoryPage : public QObject {
   void lbxItemsTodosClick();
   bool FilterDragEvent(TItemList* list, QEvent* event);
 
-  std::unique_ptr<Ui::TItemsPage> ui;
+  std::unique_ptr<Ui::TInventoryPage> ui;
+  QWidget* page_;
   QWidget* owner_;
   std::function<bool(QEvent*)> fileDrop_;
 };

@@ -1,36 +1,47 @@
-// The main window's frame and commands: creation, EnableEditing, the command
-// table, the close query, the tool bar switch and the file commands.
+// The main window: its frame and commands, the slot view over the pages, the
+// file commands, the two dialogs' commands, undo and the list of changes.
 
 #include "ui/mainwindow/MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ChangesDialog.h"
+#include "ui/dialogs/CopySaveDialog.h"
+#include "ui/mainwindow/CharacterPage.h"
 #include "ui/mainwindow/DiskWatch.h"
 #include "ui/mainwindow/EditHistory.h"
+#include "ui/mainwindow/GeneralPage.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
-#include "ui/rules/TypedText.h"
+#include "ui/rules/Changes.h"
+#include "ui/rules/Convert.h"
+#include "ui/rules/SlotLabel.h"
 #include "ui/widgets/FocusMark.h"
 #include "ui/widgets/NoticeBar.h"
-#include "ui_CharacterPage.h"
 #include "ui_MainWindow.h"
 
 using Platform::Guard;
@@ -42,14 +53,6 @@ constexpr int TabControlHeight = 427;
 constexpr int TabControlGap = 3;
 
 std::string LocalPath(const QString& path) { return Platform::FileName(path); }
-
-// The largest number a field of width bytes holds.
-std::uint64_t LargestOfWidth(std::size_t width) { return (std::uint64_t{1} << (8 * width)) - 1; }
-
-// A hint's "{max}" becomes the field's limit.
-void ShowMaximum(QWidget* control, std::uint64_t largest) {
-  control->setToolTip(control->toolTip().replace("{max}", QString::number(largest)));
-}
 QString ShownPath(const std::string& path) { return Platform::ShownFileName(path); }
 
 // Where the first Open looks: the user's documents, not the folder the
@@ -74,14 +77,6 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setContextMenuPolicy(Qt::NoContextMenu);  // no way to hide the bars but the command
 
-  // The limits the file sets, from the model.
-  ui->edTitulo->setMaxLength(static_cast<int>(TitleMaxLength));
-  ShowMaximum(ui->edTitulo, TitleMaxLength);
-  for (const TSlotNumberField& field : SlotNumberFields) {
-    if (field.word == &TPartida::Galdors) ShowMaximum(ui->edGaldors, LargestOfWidth(field.width));
-  }
-  ui->tbrPerPresente->setMaximum(CharacterCount - 1);  // positions 0 to 3: one to four travellers
-
   QTabBar* slotTabs = ui->tabCtrlPartidas;
   slotTabs->setShape(QTabBar::RoundedWest);
   slotTabs->setFont(Fonts::Form(13));
@@ -95,16 +90,14 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   // Both strips carry names of their own, not their current tab's.
   Accessibility::NameTabStrip(slotTabs, "Save slots");
   Accessibility::NameTabStrip(ui->PgCtrlPri->tabBar(), "Pages");
-  // Positions 0 to 3 are one to four travellers; the number says how many.
-  Accessibility::SetSpokenNumberOffset(ui->tbrPerPresente, 1);
   focusMark_ = new TFocusMark(this);
-  for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar(), ui->tbrPerPresente}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar()}) {
     focusMark_->Watch(control);
   }
-  // The roster's pictures are named after their characters.
-  const std::pair<QLabel*, QLabel*> roster[] = {
-      {ui->imgVE, ui->lbVE}, {ui->imgKI, ui->lbKI}, {ui->imgBR, ui->lbBR}, {ui->imgZO, ui->lbZO}};
-  for (auto [picture, name] : roster) picture->setAccessibleName(name->text());
+  general_ = new TGeneralPage(ui->tabGeral, this, focusMark_);
+  connect(general_, &TGeneralPage::titleLeft, this, Guard(this, [this] {
+            if (FSlot >= 1) SetSlotLabel(FSlot, SlotLabel(FSlot, general_->Title()));
+          }));
   // Menus are windows of their own and take no font from the form: they are
   // given it, as the form's part. Message boxes and file dialogs keep the
   // desktop's font.
@@ -117,10 +110,16 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 
   CreateCommands();
   CreateEditCommands();
-  ConnectSlotView();
+  connect(slotTabs, &QTabBar::currentChanged, this, Guard(this, [this](int index) { tabCtrlPartidasChange(index); }));
+  connect(ui->PgCtrlPri, &QTabWidget::currentChanged, this, Guard(this, [this](int) {
+            BuildPages();
+            if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
+          }));
   numericFields_ = new TNumericFields(this);
-  numericFields_->Add({}, {ui->edGaldors});
-  FormCreate();
+  numericFields_->Add(general_->NumberFields(1), general_->NumberFields(2));
+  FSave = std::make_unique<TCVsave>();
+  EnableEditing(false);
+  ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
 
   // Files dropped anywhere on the window open.
   setAcceptDrops(true);
@@ -162,132 +161,41 @@ bool TfrmPri::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-namespace {
-
-// Children made inside a widget that is already shown stay hidden until they
-// are shown one by one; a page built while it is the current one is hidden
-// for the moment, so that its controls show with it.
-// The first letters of a field's control name (cb in cbVEVivo).
-QString ControlPrefix(TFieldKind kind) {
-  switch (kind) {
-    case TFieldKind::Flag: return QStringLiteral("cb");
-    case TFieldKind::Number: return QStringLiteral("ed");
-    case TFieldKind::Equipment: return QStringLiteral("cbx");
-    case TFieldKind::SpellCount: return QStringLiteral("tb");
-    case TFieldKind::Opaque: break;
-  }
-  return {};
-}
-
-template <class Form>
-void SetUpPage(Form& form, QWidget* page) {
-  const bool shown = page->isVisible();
-  if (shown) page->hide();
-  form.setupUi(page);
-  if (shown) page->show();
-}
-
-}  // namespace
-
 void TfrmPri::BuildPages() {
   if (PagesBuilt()) return;
   {
-    // Built hidden, so that its controls show with the page (see SetUpPage).
+    // Built hidden, so that its controls show with the page.
     const bool shown = ui->tabItens->isVisible();
     if (shown) ui->tabItens->hide();
     inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return FilterFileDrop(event); });
     if (shown) ui->tabItens->show();
   }
-  BuildCharacterPages();
-  ConnectCharacters();
-  QList<QLineEdit*> bytes;
-  QList<QLineEdit*> words;
-  for (const TCharacterControls& who : characters_) {
-    for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
-      if (CharacterFields[f].kind != TFieldKind::Number) continue;
-      (CharacterFields[f].width == 2 ? words : bytes) << static_cast<QLineEdit*>(who.fields[f]);
-    }
+  QWidget* const characterTabs[] = {ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt};
+  for (int i = 0; i < CharacterCount; ++i) {
+    auto* page = new TCharacterPage(characterTabs[i], i, this, focusMark_);
+    characters_[static_cast<std::size_t>(i)] = page;
+    numericFields_->Add(page->NumberFields(1), page->NumberFields(2));
+    PrepareControls(page->Page());
   }
-  numericFields_->Add(bytes, words);
-  FillEquipmentLists();
-  for (QWidget* page : {ui->tabItens, ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt}) PrepareControls(page);
-  EnablePages(FOpened);
+  PrepareControls(ui->tabItens);
+  inventory_->SetEnabled(FOpened);
+  for (TCharacterPage* page : characters_) page->SetEnabled(FOpened);
   if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
   WatchEdits();
 }
 
-// The four character pages are one form. Its controls are named with XX for
-// the character's code (edXXEne becomes edVEEne), the eight statistic
-// labels with Xx (Kiri's are spelled lbKiEner), and its hints with {name}.
-void TfrmPri::BuildCharacterPages() {
-  struct Character {
-    QWidget* page;
-    const char* code;
-    const char* labelCode;
-    const char* name;
-  };
-  const std::array<Character, CharacterCount> characters{{{ui->tabVela, "VE", "VE", "Vela"},
-                                                          {ui->tabKiri, "KI", "Ki", "Kiri"},
-                                                          {ui->tabBram, "BR", "BR", "Bram"},
-                                                          {ui->tabZolt, "ZO", "ZO", "Zolt"}}};
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    const Character& character = characters[i];
-    Ui::TCharacterPage form;
-    const QString pageName = character.page->objectName();
-    SetUpPage(form, character.page);
-    character.page->setObjectName(pageName);
-    const TMagicLimits limits = MagicLimits[i];
-    if (limits.battle == 0 && limits.map == 0) {
-      // No magic at all: the page has no magic controls.
-      for (QWidget* magic : std::initializer_list<QWidget*>{form.lbXXMagiBat, form.tbXXMagBat, form.lbXXNomeMagBat,
-                                                            form.lbXXMagiMap, form.tbXXMagMap, form.lbXXNomeMagMap}) {
-        delete magic;
-      }
-    } else {
-      form.tbXXMagBat->setMaximum(limits.battle);
-      form.tbXXMagMap->setMaximum(limits.map);
-      focusMark_->Watch(form.tbXXMagBat);
-      focusMark_->Watch(form.tbXXMagMap);
-    }
-    for (QWidget* control : character.page->findChildren<QWidget*>()) {
-      control->setObjectName(control->objectName().replace("XX", character.code).replace("Xx", character.labelCode));
-      control->setToolTip(control->toolTip().replace("{name}", character.name));
-    }
-    TCharacterControls& who = characters_[i];
-    who.page = character.page;
-    for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
-      const TCharacterField& field = CharacterFields[f];
-      if (*field.role == '\0') continue;
-      who.fields[f] = character.page->findChild<QWidget*>(ControlPrefix(field.kind) + character.code + field.role);
-      if (who.fields[f] && field.kind == TFieldKind::Number) ShowMaximum(who.fields[f], LargestOfWidth(field.width));
-    }
-    who.battleNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagBat");
-    who.mapNames = character.page->findChild<QLabel*>(QString("lb") + character.code + "NomeMagMap");
-  }
-}
-
-QSlider* TfrmPri::TCharacterControls::Magic(Spells::Kind kind) const {
-  for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
-    const TCharacterField& field = CharacterFields[f];
-    if (field.kind == TFieldKind::SpellCount && field.battle == (kind == Spells::Kind::Battle)) {
-      return static_cast<QSlider*>(fields[f]);
-    }
-  }
-  return nullptr;
+std::vector<TSlotPage*> TfrmPri::Pages() const {
+  std::vector<TSlotPage*> pages{general_};
+  if (!PagesBuilt()) return pages;
+  pages.push_back(inventory_);
+  pages.insert(pages.end(), characters_.begin(), characters_.end());
+  return pages;
 }
 
 TfrmPri::~TfrmPri() {
   // Controls that lose the focus while the window goes report a finished
   // edit; nothing records it any more.
   editWatch_.reset();
-}
-
-void TfrmPri::FormCreate() {
-  FOpened = false;
-  EnableEditing(false);
-  ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
-  FSave = std::make_unique<TCVsave>();
-  LayoutRoster(3);
 }
 
 void TfrmPri::CreateCommands() {
@@ -354,22 +262,44 @@ void TfrmPri::CreateCommands() {
 
 void TfrmPri::EnableEditing(bool enabled) {
   for (QAction* action : {ui->acSalvar, ui->acSalvComo, ui->acCopySave, ui->acReverter}) action->setEnabled(enabled);
-  for (QWidget* widget : std::initializer_list<QWidget*>{ui->edGaldors, ui->edTitulo, ui->lbNome, ui->cbSaveExist,
-                                                         ui->lbGaldors, ui->tbrPerPresente, ui->lbPerPresentes}) {
-    widget->setEnabled(enabled);
-  }
-  DrawRosterPictures(enabled);
-  for (QWidget* widget : std::initializer_list<QWidget*>{ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO})
-    widget->setEnabled(enabled);
-  if (PagesBuilt()) EnablePages(enabled);
+  for (TSlotPage* page : Pages()) page->SetEnabled(enabled);
 }
 
-void TfrmPri::EnablePages(bool enabled) {
-  inventory_->SetEnabled(enabled);
-  // Every control of the four character pages; the pages stay selectable.
-  for (const TCharacterControls& who : characters_) {
-    for (QWidget* widget : who.page->findChildren<QWidget*>()) widget->setEnabled(enabled);
+// ---- Slot view --------------------------------------------------------------
+
+void TfrmPri::ShowSlot() {
+  BuildPages();
+  for (int n = 1; n <= SlotCount; ++n) SetSlotLabel(n, SlotLabel(n, FSave->Partidas[n].Title));
+  for (TSlotPage* page : Pages()) page->Show(FSave->Partidas[FSlot]);
+}
+
+void TfrmPri::StoreSlot() {
+  if (!FOpened) return;
+  numericFields_->NormaliseFocused(focusWidget());
+  for (TSlotPage* page : Pages()) page->Store(FSave->Partidas[FSlot]);
+}
+
+void TfrmPri::tabCtrlPartidasChange(int index) {
+  // The tab bar has already moved on; FSlot still names the slot being left.
+  try {
+    StoreSlot();
+  } catch (...) {
+    // The slot left could not be stored: stay on it, so that the controls and
+    // the selected tab keep describing the same slot.
+    const QSignalBlocker blocker(ui->tabCtrlPartidas);
+    ui->tabCtrlPartidas->setCurrentIndex(FSlot - 1);
+    throw;
   }
+  FSlot = index + 1;
+  ShowSlot();
+}
+
+// A changed label is announced, so a screen reader does not keep the old one.
+void TfrmPri::SetSlotLabel(int slot, const QString& label) {
+  QTabBar* tabs = ui->tabCtrlPartidas;
+  if (tabs->tabText(slot - 1) == label) return;
+  tabs->setTabText(slot - 1, label);
+  Accessibility::TabTextChanged(tabs, slot - 1);
 }
 
 void TfrmPri::closeEvent(QCloseEvent* event) {
@@ -476,7 +406,7 @@ void TfrmPri::OpenFile(const std::string& path) {
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();
   FOpened = true;
-  history_->Reset(EncodedState());
+  history_->Reset(FSave->EncodedSlots());
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
@@ -503,7 +433,7 @@ void TfrmPri::OfferRecovery() {
       FSave->RestoreFrom(copy);
     }
     ShowSlot();
-    history_->Reset(EncodedState());
+    history_->Reset(FSave->EncodedSlots());
     ShowFileInTitle();
     FileSettled();
   } else if (answer == Platform::Answer::No) {
@@ -593,8 +523,8 @@ void TfrmPri::acReverterExecute() {
     FSave->Open(FSave->FileName);
   }
   ShowSlot();
-  history_->Record(EncodedState(), "Revert", TEditPlace{FSlot, QString()}, false);
-  history_->MarkSaved(EncodedState());
+  history_->Record(FSave->EncodedSlots(), "Revert", TEditPlace{FSlot, QString()}, false);
+  history_->MarkSaved(FSave->EncodedSlots());
   ShowFileInTitle();
   FileSettled();
 }
@@ -664,7 +594,7 @@ void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed
         Platform::BusyCursor busy;
         FSave->Save(path, TSaveOptions{backup, agreed, form});
       }
-      history_->MarkSaved(EncodedState());
+      history_->MarkSaved(FSave->EncodedSlots());
       ShowFileInTitle();  // Save As names another file, or another form
       FileSettled();
       return;
@@ -738,15 +668,8 @@ bool TfrmPri::SlotTabsKey(const QKeyEvent* key) {
   return true;
 }
 
-namespace {
-// Focus that moves to a popup or another window is no exit from the title.
-bool LeavesField(const QFocusEvent* event) {
-  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-}  // namespace
-
 // The window watches every control for command shortcuts, and the slot
-// strip, the title and the tool bar for what Qt's signals do not tell.
+// strip and the tool bar for what Qt's signals do not tell.
 bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
   bool consumed = false;
   Platform::RunGuarded(this, [&] {
@@ -755,13 +678,219 @@ bool TfrmPri::eventFilter(QObject* watched, QEvent* event) {
       consumed = true;
     } else if (watched == ui->tabCtrlPartidas && event->type() == QEvent::KeyPress) {
       consumed = SlotTabsKey(static_cast<QKeyEvent*>(event));
-    } else if (watched == ui->edTitulo) {
-      consumed = TypedText::Filter(ui->edTitulo, event, &TfrmPri::TitleCharacter);
-      if (event->type() == QEvent::FocusOut && LeavesField(static_cast<QFocusEvent*>(event))) edTituloExit();
     } else if ((watched == ui->ToolBarPri || watched == notice_) &&
                (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
       CoolBarPriResize();
     }
   });
   return consumed || QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Dialogs ----------------------------------------------------------------
+
+void TfrmPri::acCopySaveExecute() {
+  // The shown slot is stored first, so the dialog lists its current title and
+  // a copy takes its edits. A field that does not convert shows its error and
+  // the dialog does not open, as for a save.
+  StoreSlot();
+  TfrmCopySave dialog(this);
+  if (dialog.Execute(*FSave) == 1) {
+    ShowSlot();
+    RecordEdit(nullptr, "Copy Save");
+  }
+}
+
+void TfrmPri::acSobreExecute() {
+  TfrmSobre dialog(this);
+  dialog.exec();
+}
+
+// ---- Undo, redo and the list of changes -------------------------------------
+
+void TfrmPri::CreateEditCommands() {
+  history_ = new TEditHistory(this, [this](const TImage& state, const TEditPlace& place, const QString& what,
+                                           bool undone) { ApplyState(state, place, what, undone); });
+  undo_ = new QAction("&Undo", this);
+  undo_->setObjectName("acUndo");
+  undo_->setShortcuts(QKeySequence::Undo);
+  redo_ = new QAction("&Redo", this);
+  redo_->setObjectName("acRedo");
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  auto* changes = new QAction("C&hanges...", this);
+  changes->setObjectName("acChanges");
+  for (QAction* action : {undo_, redo_, changes}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+  QAction* first = ui->Editar1->actions().value(0);
+  ui->Editar1->insertActions(first, {undo_, redo_});
+  ui->Editar1->insertSeparator(first);
+  ui->Editar1->addAction(changes);
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
+  QUndoStack* stack = history_->Stack();
+  connect(stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+  connect(stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+  connect(stack, &QUndoStack::undoTextChanged, undo_,
+          [undo = undo_](const QString& step) { undo->setText(step.isEmpty() ? "&Undo" : "&Undo " + step); });
+  connect(stack, &QUndoStack::redoTextChanged, redo_,
+          [redo = redo_](const QString& step) { redo->setText(step.isEmpty() ? "&Redo" : "&Redo " + step); });
+  connect(undo_, &QAction::triggered, this, Guard(this, [this] {
+            CommitPendingEdit();
+            history_->Stack()->undo();
+          }));
+  connect(redo_, &QAction::triggered, this, Guard(this, [this] {
+            CommitPendingEdit();
+            history_->Stack()->redo();
+          }));
+  connect(changes, &QAction::triggered, this, Guard(this, [this] { acChangesExecute(); }));
+  // The edits are watched through an object of their own, which the window
+  // deletes first: controls that lose the focus while the window goes must
+  // not reach a window half destroyed.
+  editWatch_ = std::make_unique<QObject>();
+  connect(history_, &TEditHistory::changed, editWatch_.get(), [this] { ShowModified(); });
+  // A run of changes of one control (a slider's arrow keys) ends when the
+  // focus moves on.
+  connect(qApp, &QApplication::focusChanged, editWatch_.get(), [history = history_] { history->EndRun(); });
+}
+
+// Once the pages are built: every control that edits the document records
+// its committed changes.
+void TfrmPri::WatchEdits() {
+  QWidget* pages = ui->PgCtrlPri;
+  auto* undoKeys = new TFieldUndoKeys(this, undo_, redo_);
+  for (QLineEdit* edit : pages->findChildren<QLineEdit*>()) {
+    if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+    edit->installEventFilter(undoKeys);
+    connect(edit, &QLineEdit::editingFinished, editWatch_.get(), Guard(this, [this, edit] { RecordEdit(edit); }));
+  }
+  for (QCheckBox* box : pages->findChildren<QCheckBox*>()) {
+    connect(box, &QCheckBox::clicked, editWatch_.get(), Guard(this, [this, box] { RecordEdit(box); }));
+  }
+  for (QComboBox* list : pages->findChildren<QComboBox*>()) {
+    connect(list, &QComboBox::activated, editWatch_.get(), Guard(this, [this, list] { RecordEdit(list); }));
+  }
+  for (QSlider* slider : pages->findChildren<QSlider*>()) {
+    connect(slider, &QSlider::valueChanged, editWatch_.get(), Guard(this, [this, slider] {
+              if (slider->hasFocus() || slider->isSliderDown()) RecordEdit(slider, QString(), true);
+            }));
+  }
+  connect(inventory_, &TInventoryPage::changed, editWatch_.get(),
+          Guard(this, [this](const QString& what) { RecordEdit(ui->tabItens, what); }));
+}
+
+void TfrmPri::RecordEdit(QWidget* control, const QString& what, bool mergeable) {
+  if (!FOpened || applying_ || history_ == nullptr || !PagesBuilt()) return;
+  try {
+    StoreSlot();
+  } catch (const EConvertError&) {
+    return;  // the field has said so when it was left; a save or a slot change says it again
+  }
+  const TImage state = FSave->EncodedSlots();
+  if (state == history_->State()) return;
+  // The step belongs to the slot it changed (Copy Save changes another).
+  int slot = FSlot;
+  const auto changed = Changes::Between(*TSlots::Decode(history_->State()), *TSlots::Decode(state));
+  if (!changed.empty() && changed.front().slot != FSlot) {
+    slot = changed.front().slot;
+    control = nullptr;
+  }
+  history_->Record(state, what.isEmpty() ? StepName(control) : what,
+                   TEditPlace{slot, control ? control->objectName() : QString()}, mergeable);
+}
+
+// Typing not yet committed (the field still has the focus) becomes a step of
+// its own before the history moves.
+void TfrmPri::CommitPendingEdit() {
+  QWidget* focused = focusWidget();
+  RecordEdit(focused && ui->PgCtrlPri->isAncestorOf(focused) ? focused : nullptr);
+}
+
+// "Level of VELA", "Title", "Galdors": what a step changed, by the names the
+// controls have for a screen reader and the character page they are on.
+QString TfrmPri::StepName(QWidget* control) const {
+  if (control == nullptr) return "Edit";
+  QString name = Accessibility::SpokenName(control);
+  for (const TCharacterPage* character : characters_) {
+    if (character && character->Page()->isAncestorOf(control)) {
+      const int page = ui->PgCtrlPri->indexOf(character->Page());
+      return name + " of " + Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), page);
+    }
+  }
+  return name.isEmpty() ? "Edit" : name;
+}
+
+void TfrmPri::ApplyState(const TImage& state, const TEditPlace& place, const QString& what, bool undone) {
+  applying_ = true;
+  const auto done = qScopeGuard([this] { applying_ = false; });
+  for (int n = 1; n <= SlotCount; ++n) FSave->Partidas[n].ReadFrom(state);
+  ShowSlot();
+  QWidget* control = place.control.isEmpty() ? nullptr : findChild<QWidget*>(place.control);
+  GoTo(place.slot, control);
+  Accessibility::Announce(this, what + (undone ? " undone" : " redone"));
+}
+
+// Shows a slot, and the page and control of a field (null: the slot strip).
+void TfrmPri::GoTo(int slot, QWidget* control) {
+  if (slot != FSlot) ui->tabCtrlPartidas->setCurrentIndex(slot - 1);  // stores the slot left, shows this one
+  if (control == nullptr) {
+    ui->tabCtrlPartidas->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (int page = 0; page < ui->PgCtrlPri->count(); ++page) {
+    QWidget* widget = ui->PgCtrlPri->widget(page);
+    if (widget == control || widget->isAncestorOf(control)) ui->PgCtrlPri->setCurrentIndex(page);
+  }
+  if (control == ui->tabItens) control = ui->tabItens->findChild<QWidget*>("lbxItemsTem");
+  if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+// The control that edits a changed field (the Items page for an item).
+QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
+  if (change.character >= 0) {
+    return characters_[static_cast<std::size_t>(change.character)]->Control(static_cast<std::size_t>(change.field));
+  }
+  const auto field = static_cast<Changes::SlotField>(change.field);
+  return field == Changes::SlotField::Item ? ui->tabItens : general_->Control(field);
+}
+
+void TfrmPri::ShowModified() {
+  setWindowModified(FOpened && history_->Modified());
+  if (changes_ == nullptr || !changes_->isVisible()) return;
+  // The list of changes, in words, refreshed with every step.
+  const auto before = TSlots::Decode(history_->Saved());
+  const auto after = TSlots::Decode(history_->State());
+  QList<TChangeRow> rows;
+  for (const Changes::TChange& change : Changes::Between(*before, *after)) {
+    TChangeRow row;
+    row.slot = ui->tabCtrlPartidas->tabText(change.slot - 1).replace("&&", "&");
+    row.before = change.before;
+    row.after = change.after;
+    if (change.character >= 0) {
+      const TCharacterPage* character = characters_[static_cast<std::size_t>(change.character)];
+      row.character = Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), ui->PgCtrlPri->indexOf(character->Page()));
+    }
+    const bool item = change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
+    row.field = item ? "Item " + QString::number(change.item + 1) : Accessibility::SpokenName(ControlOf(change));
+    rows << row;
+  }
+  changes_->Show(rows);
+}
+
+void TfrmPri::acChangesExecute() {
+  if (changes_ == nullptr) {
+    changes_ = new TChangesDialog(this);
+    connect(changes_, &TChangesDialog::goTo, this, Guard(this, [this](int row) {
+              const auto all = Changes::Between(*TSlots::Decode(history_->Saved()), *TSlots::Decode(history_->State()));
+              if (row < 0 || row >= static_cast<int>(all.size())) return;
+              const Changes::TChange& change = all[static_cast<std::size_t>(row)];
+              activateWindow();
+              GoTo(change.slot, ControlOf(change));
+            }));
+  }
+  CommitPendingEdit();
+  changes_->show();
+  changes_->raise();
+  changes_->activateWindow();
+  ShowModified();
 }

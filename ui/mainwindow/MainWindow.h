@@ -1,19 +1,19 @@
 #pragma once
-// The main window: the editor's frame, its commands, the slot tabs, the slot
-// view (General page and the four character pages) and the file work. It
-// owns the Items page (TInventoryPage) and the numeric fields
-// (TNumericFields). Files under ui/mainwindow/ may include every other part
-// of ui/, the model and the file layer; nothing below includes them.
+// The main window: the editor's frame, its commands, the slot tabs and the
+// file work. It owns the pages of the slot view (TGeneralPage, the Items
+// page TInventoryPage and four TCharacterPage), the numeric fields
+// (TNumericFields) and the undo history (TEditHistory). Files under
+// ui/mainwindow/ may include every other part of ui/, the model and the file
+// layer; nothing below includes them.
 //
 // The controls are a snapshot of one save slot, the current slot
-// FSave->Partidas[FSlot], not a live view of it: ShowSlot copies the slot into
-// every control, StoreSlot copies every control back. StoreSlot runs with
-// every committed edit (a field left or confirmed, a box, a list entry, a
-// slider, an inventory command), which is then a step of the undo history
-// (EditCommands.cpp), when the user leaves a slot (tab change), before every
-// save and before a slot copy. Open runs ShowSlot without storing first;
-// Revert records the edits still being typed as a step first, so undoing
-// it brings every edit back.
+// FSave->Partidas[FSlot], not a live view of it: ShowSlot runs Show of every
+// page, StoreSlot runs Store of every page. StoreSlot runs with every
+// committed edit (a field left or confirmed, a box, a list entry, a slider,
+// an inventory command), which is then a step of the undo history, when the
+// user leaves a slot (tab change), before every save and before a slot copy.
+// Open runs ShowSlot without storing first; Revert records the edits still
+// being typed as a step first, so undoing it brings every edit back.
 // Every handler runs through Platform::Guard: an exception ends the handler
 // and is shown in the error box.
 
@@ -22,18 +22,19 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/CVsave.h"
-#include "ui/rules/Spells.h"
 
 namespace Ui {
 class TfrmPri;
 }
 class QKeyEvent;
-class QLabel;
 class QMimeData;
-class QSlider;
 class TChangesDialog;
+class TCharacterPage;
+class TGeneralPage;
+class TSlotPage;
 namespace Changes {
 struct TChange;
 }
@@ -58,6 +59,8 @@ class TfrmPri : public QMainWindow {
   // for them.
   void BuildPages();
   bool PagesBuilt() const { return inventory_ != nullptr; }
+  // The pages built so far, in the order of their tabs.
+  std::vector<TSlotPage*> Pages() const;
 
   // Read access for the dialogs, the tests and the benchmarks.
   TCVsave& Document() { return *FSave; }
@@ -82,23 +85,10 @@ class TfrmPri : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // One character's page: the control of each field of the record, in the
-  // order of CharacterFields (null for a field without one, and for the
-  // magic of Bram, who knows none), and the two spell labels.
-  struct TCharacterControls {
-    std::array<QWidget*, CharacterFields.size()> fields{};
-    QLabel* battleNames = nullptr;
-    QLabel* mapNames = nullptr;
-    QWidget* page = nullptr;
-    QSlider* Magic(Spells::Kind kind) const;
-  };
-
   // Frame and commands.
-  void FormCreate();
   void CreateCommands();
   void PrepareControls(QWidget* root);
   void EnableEditing(bool enabled);
-  void EnablePages(bool enabled);
   void FormCloseQuery(bool& canClose);
   void acSairExecute();
   void acShowTollBarExecute();
@@ -106,26 +96,12 @@ class TfrmPri : public QMainWindow {
   bool IsCommandShortcut(const QKeyEvent* key) const;
 
   // Slot view.
-  void ConnectSlotView();
   void ShowSlot();
   void StoreSlot();
   void tabCtrlPartidasChange(int index);
   bool SlotTabsKey(const QKeyEvent* key);
-  void edTituloExit();
   void SetSlotLabel(int slot, const QString& label);
-  static std::optional<QChar> TitleCharacter(char32_t c);
-
-  // Characters and the party roster.
-  void BuildCharacterPages();
-  void ConnectCharacters();
-  void FillEquipmentLists();
-  void ShowCharacter(int index);
-  void StoreCharacter(int index);
-  void MagicSliderChange(int index, Spells::Kind kind);
-  void tbrPerPresenteChange();
-  void LayoutRoster(int position);
-  void LayoutRosterLabel(QLabel* label, int pictureLeft);
-  void DrawRosterPictures(bool colour);
+  void ChangePage(int step);
 
   // File commands.
   void acAbrirExecute();
@@ -135,7 +111,6 @@ class TfrmPri : public QMainWindow {
   void acAjudaExecute();
   void OpenFile(const std::string& path);
   void ShowFileInTitle();
-  void ChangePage(int step);
   bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
   std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
   void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup,
@@ -162,7 +137,6 @@ class TfrmPri : public QMainWindow {
   // is stored into the document and recorded as a step.
   void CreateEditCommands();
   void WatchEdits();
-  TImage EncodedState() const;
   void RecordEdit(QWidget* control, const QString& what = QString(), bool mergeable = false);
   void CommitPendingEdit();
   QString StepName(QWidget* control) const;
@@ -173,7 +147,9 @@ class TfrmPri : public QMainWindow {
   void acChangesExecute();
 
   std::unique_ptr<Ui::TfrmPri> ui;
-  TInventoryPage* inventory_ = nullptr;  // owned by its page; null until the pages are built
+  TGeneralPage* general_ = nullptr;      // each page is owned by its tab
+  TInventoryPage* inventory_ = nullptr;  // null until the pages are built
+  std::array<TCharacterPage*, CharacterCount> characters_{};
   TNumericFields* numericFields_ = nullptr;
   TFocusMark* focusMark_ = nullptr;
   TNoticeBar* notice_ = nullptr;
@@ -190,5 +166,4 @@ class TfrmPri : public QMainWindow {
   int FSlot = 0;
   bool FOpened = false;
   QString lastOpenChosen_;
-  std::array<TCharacterControls, CharacterCount> characters_{};
 };

@@ -1,0 +1,27 @@
+#pragma once
+// One page of the slot view. Its controls are a snapshot of one save slot,
+// not a live view of it: Show copies the slot into them, Store copies them
+// back. The window runs both over every page.
+
+#include <QList>
+
+#include "model/CVsave.h"
+
+class QLineEdit;
+class QWidget;
+
+class TSlotPage {
+ public:
+  virtual ~TSlotPage() = default;
+
+  virtual void Show(const TPartida& slot) = 0;
+  // Throws EConvertError for a field that does not convert; the fields
+  // stored before it stay stored.
+  virtual void Store(TPartida& slot) const = 0;
+  // Every control of the page; the page itself stays selectable.
+  virtual void SetEnabled(bool enabled) = 0;
+  // The tab widget's page the controls were built into.
+  virtual QWidget* Page() const = 0;
+  // The page's numeric fields whose numbers are width bytes wide.
+  virtual QList<QLineEdit*> NumberFields(std::size_t /*width*/) const { return {}; }
+};
