@@ -80,7 +80,7 @@ FAULTS = [
      "state.focused = state.selected && bar_->hasFocus();", "state.focused = state.selected;", "tst_keyboard"),
     ("spoken tab name drops every '&'", "ui/desktop/Accessibility.cpp",
      "      spoken += QLatin1Char('&');\n", "", "tst_keyboard"),
-    ("new slot title not announced", "ui/mainwindow/SlotView.cpp",
+    ("new slot title not announced", "ui/mainwindow/MainWindow.cpp",
      "Accessibility::TabTextChanged(tabs, slot - 1);", "(void)0;", "e2e_real_display"),
     ("help text with a blank line more", "app/CommandLine.cpp",
      "line.output = Usage + text.mid(text.indexOf('\\n') + 1);",
