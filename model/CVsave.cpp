@@ -414,3 +414,16 @@ TDiskState TCVsave::DiskState(const std::string& path, const TFileStamp& base, T
   if (now != nullptr) *now = StampOf(FileName, true);
   return TDiskState::Changed;
 }
+
+TOutsideChange TCVsave::OutsideChange() const {
+  TOutsideChange change;
+  change.state = DiskState(FileName);
+  if (change.state == TDiskState::Changed || change.state == TDiskState::NotASave) {
+    const TFileStamp seen = StampOf(FileName, true);
+    if (seen.known) {
+      change.content = seen.hash;
+      change.modifiedNs = seen.modifiedNs;
+    }
+  }
+  return change;
+}

@@ -234,6 +234,14 @@ enum class TDiskState {
   NotASave,   // replaced by something that fails the file test
 };
 
+// What another program did to the document's file since the document read
+// or wrote it, with the content found there.
+struct TOutsideChange {
+  TDiskState state = TDiskState::Unchanged;
+  std::uint64_t content = 0;    // the content's hash; 0 for a missing file
+  std::int64_t modifiedNs = 0;  // when it was last written; 0 when unknown
+};
+
 // The form a save file is kept in: the memory image as it is, or the
 // compressed container emulator front ends write (CompressedSave.h).
 enum class TSaveForm { Plain, Compressed };
@@ -292,6 +300,8 @@ class TCVsave {
   // hash (unknown when it is missing): what the user agrees to write over.
   TDiskState DiskState(const std::string& path) const { return DiskState(path, Stamp); }
   TDiskState DiskState(const std::string& path, const TFileStamp& base, TFileStamp* now = nullptr) const;
+  // The document's own file as another program left it (for a notice).
+  TOutsideChange OutsideChange() const;
 
   TImage Image;
   std::string FileName;

@@ -44,7 +44,28 @@ QString ScriptedFileName(const QString& preset) {
   return State().fileNames.isEmpty() ? QString() : State().fileNames.dequeue();
 }
 
+// No box is shown under a busy cursor: work that asks on its way (a save)
+// runs under one, and the user answers with the normal pointer.
+class TCursorLifted {
+ public:
+  TCursorLifted() {
+    while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+      lifted_.push_back(cursor->shape());
+      QGuiApplication::restoreOverrideCursor();
+    }
+  }
+  ~TCursorLifted() {
+    for (auto shape = lifted_.rbegin(); shape != lifted_.rend(); ++shape) QGuiApplication::setOverrideCursor(*shape);
+  }
+  TCursorLifted(const TCursorLifted&) = delete;
+  TCursorLifted& operator=(const TCursorLifted&) = delete;
+
+ private:
+  std::vector<Qt::CursorShape> lifted_;
+};
+
 Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  const TCursorLifted normalPointer;
   if (State().active) return ScriptedAnswer(icon, text, buttons);
   QMessageBox box(icon, AppTitle, text, buttons, owner);
   switch (box.exec()) {

@@ -54,9 +54,8 @@ TGeneralPage::TGeneralPage(QWidget* page, QWidget* owner, TFocusMark* focusMark)
   names_ = {ui->lbVE, ui->lbKI, ui->lbBR, ui->lbZO};
   for (int i = 0; i < CharacterCount; ++i) pictures_[i]->setAccessibleName(names_[i]->text());
   ui->edTitulo->installEventFilter(this);
-  connect(ui->tbrPerPresente, &QSlider::valueChanged, this, Guard(owner, [this](int position) {
-            LayoutRoster(position);
-          }));
+  connect(ui->tbrPerPresente, &QSlider::valueChanged, this,
+          Guard(owner, [this](int position) { LayoutRoster(position); }));
   LayoutRoster(CharacterCount - 1);
 }
 

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "model/SaveQuestions.h"
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Fonts.h"
@@ -477,22 +478,20 @@ void TfrmPri::changeEvent(QEvent* event) {
 
 void TfrmPri::CheckDisk() {
   if (!FOpened) return;
-  TDiskState state;
-  TFileStamp seen;
+  TOutsideChange change;
   try {
-    state = FSave->DiskState(FSave->FileName);
-    if (state == TDiskState::Changed || state == TDiskState::NotASave) seen = StampOf(FSave->FileName, true);
+    change = FSave->OutsideChange();
   } catch (const EFileError&) {
     return;  // unreadable for the moment: the next change or Save tells
   }
+  const TDiskState state = change.state;
   if (state == TDiskState::Unchanged) return;
-  const std::uint64_t content = seen.known ? seen.hash : 0;
-  if (noticed_ == content) return;
-  noticed_ = content;
+  if (noticed_ == change.content) return;
+  noticed_ = change.content;
 
   const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
-  const QDateTime when =
-      seen.known ? QDateTime::fromMSecsSinceEpoch(seen.modifiedNs / 1'000'000) : QDateTime::currentDateTime();
+  const QDateTime when = change.modifiedNs != 0 ? QDateTime::fromMSecsSinceEpoch(change.modifiedNs / 1'000'000)
+                                                : QDateTime::currentDateTime();
   const QString at = when.toString("HH:mm:ss");
   const QString kept = "The edits in this window are kept: ";
   switch (state) {
@@ -529,99 +528,68 @@ void TfrmPri::acReverterExecute() {
   FileSettled();
 }
 
-bool TfrmPri::MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed) {
-  if (!FSave->IsOwnFile(path)) return true;  // the file dialog asked about another file
-  const TFileStamp base = agreed ? *agreed : FSave->Stamp;
-  TDiskState state;
-  TFileStamp now;
-  {
-    Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
-    state = FSave->DiskState(path, base, &now);
-  }
-  const QString name = ShownPath(FSave->FileName);
-  switch (state) {
-    case TDiskState::Unchanged:
-    case TDiskState::Missing: agreed = now; return true;
-    case TDiskState::NotASave:
-      Platform::ShowError(this, "The file \"" + name +
-                                    "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
-                                    "Use Save As to choose another file");
-      return false;
-    case TDiskState::Changed:
-      if (Platform::Ask(this, "Another program changed the file \"" + name +
-                                  "\" since it was opened here.\n"
-                                  "Do you want to replace it with the save shown here? "
-                                  "No keeps the file on disk as it is (Revert loads it).") != Platform::Answer::Yes) {
-        return false;
-      }
-      agreed = now;
-      return true;
-  }
-  return false;
-}
-
-// The backup question, or, where no backup can be made, the offer to save
-// without one. Returns whether to save, and whether with a backup.
-std::optional<bool> TfrmPri::AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed) {
+// The save's questions, as the window puts them.
+TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& path) {
   const QString shown = ShownPath(path);
   const QString fileName = QFileInfo(shown).fileName();
   QString offer;
-  if (agreed && !agreed->known) {
-    offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
-  } else if (!TCVsave::BackupFits(path)) {
-    offer = "The name \"" + fileName + "\" is too long to add \"" + TCVsave::BackupSuffix + "\" to it for a backup.\n";
-  }
-  if (!offer.isEmpty()) {
-    if (Platform::Ask(this, offer + "Do you want to save the file without a backup?") != Platform::Answer::Yes) {
-      return std::nullopt;
+  switch (question) {
+    case TSaveQuestion::ReplaceChanged:
+      return Platform::Ask(this, "Another program changed the file \"" + ShownPath(FSave->FileName) +
+                                     "\" since it was opened here.\n"
+                                     "Do you want to replace it with the save shown here? "
+                                     "No keeps the file on disk as it is (Revert loads it).") == Platform::Answer::Yes
+                 ? TSaveAnswer::Yes
+                 : TSaveAnswer::No;
+    case TSaveQuestion::Backup: {
+      const QString backupName = QFileInfo(ShownPath(TCVsave::BackupNameOf(path))).fileName();
+      switch (Platform::Ask(this, "Create backup file \"" + backupName + "\"?", true)) {
+        case Platform::Answer::Yes: return TSaveAnswer::Yes;
+        case Platform::Answer::No: return TSaveAnswer::No;
+        default: return TSaveAnswer::Cancel;
+      }
     }
-    return false;
+    case TSaveQuestion::SaveWithoutBackupFileGone:
+      offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
+      break;
+    case TSaveQuestion::SaveWithoutBackupNameTooLong:
+      offer =
+          "The name \"" + fileName + "\" is too long to add \"" + TCVsave::BackupSuffix + "\" to it for a backup.\n";
+      break;
   }
-  const QString backupName = QFileInfo(ShownPath(TCVsave::BackupNameOf(path))).fileName();
-  const auto answer = Platform::Ask(this, "Create backup file \"" + backupName + "\"?", true);
-  if (answer != Platform::Answer::Yes && answer != Platform::Answer::No) return std::nullopt;
-  return answer == Platform::Answer::Yes;
+  return Platform::Ask(this, offer + "Do you want to save the file without a backup?") == Platform::Answer::Yes
+             ? TSaveAnswer::Yes
+             : TSaveAnswer::No;
 }
 
-// Writes the document to path over what the user agreed to. When another
-// program writes the file during the save, nothing is written and the
-// changed-on-disk question comes again.
-void TfrmPri::SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup,
-                       std::optional<TSaveForm> form) {
-  for (;;) {
-    try {
-      {
-        Platform::BusyCursor busy;
-        FSave->Save(path, TSaveOptions{backup, agreed, form});
-      }
+// Writes the document to path, the questions answered on the way.
+void TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
+  request.beforeWrite = [this] {
+    CommitPendingEdit();
+    StoreSlot();
+  };
+  TSaveOutcome outcome;
+  {
+    Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
+    outcome = SaveAsking(*FSave, path, request,
+                         [this, &path](TSaveQuestion question) { return AskBeforeSaving(question, path); });
+  }
+  switch (outcome) {
+    case TSaveOutcome::Saved:
       history_->MarkSaved(FSave->EncodedSlots());
       ShowFileInTitle();  // Save As names another file, or another form
       FileSettled();
-      return;
-    } catch (const EFileChanged&) {
-      if (!MayWriteOver(path, agreed)) return;
-      if (agreed && !agreed->known) backup = false;  // gone meanwhile: nothing left to back up
-    }
+      break;
+    case TSaveOutcome::NotASave:
+      Platform::ShowError(this, "The file \"" + ShownPath(FSave->FileName) +
+                                    "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
+                                    "Use Save As to choose another file");
+      break;
+    case TSaveOutcome::Declined: break;
   }
 }
 
-void TfrmPri::acSalvarExecute() {
-  const std::string path = FSave->FileName;
-  std::optional<TFileStamp> agreed;
-  // Asked before the backup question, so a backup keeps the other program's version.
-  if (!MayWriteOver(path, agreed)) return;
-  const std::optional<bool> backup = AskForBackup(path, agreed);
-  if (!backup) return;
-  // Asked again when another program wrote the file while the question was open.
-  if (!MayWriteOver(path, agreed)) return;
-  // Gone while the backup question was open: the backup asked for cannot be
-  // made, which the user is told before anything is written.
-  const bool vanished = agreed && !agreed->known;
-  if (*backup && vanished && !AskForBackup(path, agreed)) return;
-  CommitPendingEdit();
-  StoreSlot();
-  SaveOver(path, agreed, *backup && !vanished);
-}
+void TfrmPri::acSalvarExecute() { SaveTo(FSave->FileName, TSaveRequest{true, std::nullopt, nullptr}); }
 
 void TfrmPri::acSalvComoExecute() {
   // Both forms are offered, the file's own first.
@@ -634,12 +602,7 @@ void TfrmPri::acSalvComoExecute() {
   const QString chosen =
       Platform::ChooseSaveFile(this, lastOpenChosen_, {types[0].second, types[1].second}, &chosenType);
   if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
-  std::optional<TFileStamp> agreed;
-  if (!MayWriteOver(path, agreed)) return;
-  CommitPendingEdit();
-  StoreSlot();
-  SaveOver(path, agreed, false, types[static_cast<std::size_t>(chosenType == 1)].first);
+  SaveTo(LocalPath(chosen), TSaveRequest{false, types[static_cast<std::size_t>(chosenType == 1)].first, nullptr});
 }
 
 void TfrmPri::acAjudaExecute() {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/CVsave.h"
+#include "model/SaveQuestions.h"
 
 namespace Ui {
 class TfrmPri;
@@ -111,10 +112,8 @@ class TfrmPri : public QMainWindow {
   void acAjudaExecute();
   void OpenFile(const std::string& path);
   void ShowFileInTitle();
-  bool MayWriteOver(const std::string& path, std::optional<TFileStamp>& agreed);
-  std::optional<bool> AskForBackup(const std::string& path, const std::optional<TFileStamp>& agreed);
-  void SaveOver(const std::string& path, std::optional<TFileStamp> agreed, bool backup,
-                std::optional<TSaveForm> form = std::nullopt);
+  void SaveTo(const std::string& path, TSaveRequest request);
+  TSaveAnswer AskBeforeSaving(TSaveQuestion question, const std::string& path);
   // After the window read or wrote its file: the notice goes, the watch
   // follows the file.
   void FileSettled();

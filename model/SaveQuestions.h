@@ -1,0 +1,50 @@
+#pragma once
+// A save that asks before it writes. Whoever starts it supplies only the
+// question: a function that puts it to the user and returns the answer.
+// The save looks at the disk itself, asks whenever the file changed since
+// the user last agreed, and tries again when another program writes the
+// file while the save is under way; the user is never asked about a state
+// of the file older than the one written over.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/CVsave.h"
+
+enum class TSaveQuestion {
+  // Another program changed the document's own file since it was read or
+  // written: replace that version with the document? (Yes or No)
+  ReplaceChanged,
+  // Keep the file's previous content as BackupNameOf(path)? (Yes, No, or
+  // Cancel for no save at all)
+  Backup,
+  // No backup can be made (the file is gone, or the backup's name does not
+  // fit): save without one? (Yes or No)
+  SaveWithoutBackupFileGone,
+  SaveWithoutBackupNameTooLong,
+};
+
+enum class TSaveAnswer { Yes, No, Cancel };
+
+enum class TSaveOutcome {
+  Saved,
+  Declined,  // the user said no: nothing written
+  NotASave,  // the document's own file no longer holds a save: nothing written
+};
+
+using TAskSaveQuestion = std::function<TSaveAnswer(TSaveQuestion)>;
+
+struct TSaveRequest {
+  bool offerBackup = false;       // Save asks about a backup; Save As does not
+  std::optional<TSaveForm> form;  // unset: the form the document's file is in
+  // Runs once every question is answered yes, before anything is written
+  // (the window stores its controls into the document then, so that a save
+  // the user declines leaves the document as it was). May throw to stop.
+  std::function<void()> beforeWrite;
+};
+
+// Writes the document to path, asking through ask. Errors of the write
+// itself are thrown as Save throws them.
+TSaveOutcome SaveAsking(TCVsave& save, const std::string& path, const TSaveRequest& request,
+                        const TAskSaveQuestion& ask);
