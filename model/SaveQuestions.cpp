@@ -6,8 +6,7 @@ namespace {
 // agreed to write over travels from question to write.
 class TSaveRun {
  public:
-  TSaveRun(TCVsave& save, const std::string& path, const TAskSaveQuestion& ask)
-      : save_(save), path_(path), ask_(ask) {}
+  TSaveRun(TCVsave& save, const std::string& path, const TAskSaveQuestion& ask) : save_(save), path_(path), ask_(ask) {}
 
   // Whether the file may be written over, asking when another program
   // changed the document's own file since the user last agreed.
@@ -30,8 +29,8 @@ class TSaveRun {
   // save without one. Unset: no save.
   std::optional<bool> AskForBackup() {
     if (Vanished() || !TCVsave::BackupFits(path_)) {
-      const TSaveQuestion offer = Vanished() ? TSaveQuestion::SaveWithoutBackupFileGone
-                                             : TSaveQuestion::SaveWithoutBackupNameTooLong;
+      const TSaveQuestion offer =
+          Vanished() ? TSaveQuestion::SaveWithoutBackupFileGone : TSaveQuestion::SaveWithoutBackupNameTooLong;
       if (ask_(offer) != TSaveAnswer::Yes) return std::nullopt;
       return false;
     }

@@ -56,32 +56,52 @@ class SaveQuestionsTest : public QObject {
               noSave = int(Outside::WritesNoSave);
     const int before = int(When::Before), atBackup = int(When::AtBackupQuestion), beforeWrite = int(When::BeforeWrite);
 
-    QTest::newRow("backup yes") << nothing << before << true << "y" << "backup" << saved << "ours" << "original";
-    QTest::newRow("backup no") << nothing << before << true << "n" << "backup" << saved << "ours" << "none";
-    QTest::newRow("backup cancelled") << nothing << before << true << "c" << "backup" << declined << "original"
+    QTest::newRow("backup yes") << nothing << before << true << "y"
+                                << "backup" << saved << "ours"
+                                << "original";
+    QTest::newRow("backup no") << nothing << before << true << "n"
+                               << "backup" << saved << "ours"
+                               << "none";
+    QTest::newRow("backup cancelled") << nothing << before << true << "c"
+                                      << "backup" << declined << "original"
                                       << "none";
-    QTest::newRow("save as: no question") << nothing << before << false << "" << "" << saved << "ours" << "none";
-    QTest::newRow("changed before: kept") << changes << before << true << "n" << "replace changed" << declined
-                                          << "theirs" << "none";
-    QTest::newRow("changed before: replaced, their version backed up")
-        << changes << before << true << "yy" << "replace changed,backup" << saved << "ours" << "theirs";
-    QTest::newRow("changed during the backup question: asked again")
-        << changes << atBackup << true << "yy" << "backup,replace changed" << saved << "ours" << "theirs";
-    QTest::newRow("changed during the backup question: kept")
-        << changes << atBackup << true << "yn" << "backup,replace changed" << declined << "theirs" << "none";
+    QTest::newRow("save as: no question") << nothing << before << false << ""
+                                          << "" << saved << "ours"
+                                          << "none";
+    QTest::newRow("changed before: kept") << changes << before << true << "n"
+                                          << "replace changed" << declined << "theirs"
+                                          << "none";
+    QTest::newRow("changed before: replaced, their version backed up") << changes << before << true << "yy"
+                                                                       << "replace changed,backup" << saved << "ours"
+                                                                       << "theirs";
+    QTest::newRow("changed during the backup question: asked again") << changes << atBackup << true << "yy"
+                                                                     << "backup,replace changed" << saved << "ours"
+                                                                     << "theirs";
+    QTest::newRow("changed during the backup question: kept") << changes << atBackup << true << "yn"
+                                                              << "backup,replace changed" << declined << "theirs"
+                                                              << "none";
     QTest::newRow("removed during the backup question: offered without backup")
-        << removes << atBackup << true << "yy" << "backup,without backup: gone" << saved << "ours" << "none";
-    QTest::newRow("removed during the backup question: declined")
-        << removes << atBackup << true << "yn" << "backup,without backup: gone" << declined << "none" << "none";
-    QTest::newRow("removed before: nothing to back up")
-        << removes << before << true << "y" << "without backup: gone" << saved << "ours" << "none";
-    QTest::newRow("no longer a save") << noSave << before << true << "" << "" << notASave << "theirs" << "none";
-    QTest::newRow("changed right before the write: asked, then written")
-        << changes << beforeWrite << true << "yy" << "backup,replace changed" << saved << "ours" << "theirs";
-    QTest::newRow("changed right before the write: kept")
-        << changes << beforeWrite << true << "yn" << "backup,replace changed" << declined << "theirs" << "none";
-    QTest::newRow("removed right before the write: written again")
-        << removes << beforeWrite << true << "y" << "backup" << saved << "ours" << "none";
+        << removes << atBackup << true << "yy"
+        << "backup,without backup: gone" << saved << "ours"
+        << "none";
+    QTest::newRow("removed during the backup question: declined") << removes << atBackup << true << "yn"
+                                                                  << "backup,without backup: gone" << declined << "none"
+                                                                  << "none";
+    QTest::newRow("removed before: nothing to back up") << removes << before << true << "y"
+                                                        << "without backup: gone" << saved << "ours"
+                                                        << "none";
+    QTest::newRow("no longer a save") << noSave << before << true << ""
+                                      << "" << notASave << "theirs"
+                                      << "none";
+    QTest::newRow("changed right before the write: asked, then written") << changes << beforeWrite << true << "yy"
+                                                                         << "backup,replace changed" << saved << "ours"
+                                                                         << "theirs";
+    QTest::newRow("changed right before the write: kept") << changes << beforeWrite << true << "yn"
+                                                          << "backup,replace changed" << declined << "theirs"
+                                                          << "none";
+    QTest::newRow("removed right before the write: written again") << removes << beforeWrite << true << "y"
+                                                                   << "backup" << saved << "ours"
+                                                                   << "none";
   }
 
   void questionsAndOutcome() {
