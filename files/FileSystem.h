@@ -7,11 +7,12 @@
 // to files/.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "files/SafeFile.h"
+#include "files/FileBasics.h"
 
 namespace FileSystem {
 
@@ -32,6 +33,30 @@ inline const std::string CannotWrite = "Cannot write";
 // Throws EFileError: `verb "path": reason`.
 [[noreturn]] void Fail(const std::string& verb, const std::string& path, TError error);
 [[noreturn]] void Fail(const std::string& verb, const std::string& path, const std::string& reason);
+
+// What the file layer never reads or writes, found by a system layer; the
+// policy words the refusal the same on every system.
+enum class TRefusal {
+  Folder,    // a folder where a file was expected
+  NotAFile,  // a device, a pipe, anything but a regular file on a disk
+  ReadOnly,  // the user marked the file read-only (for every user, root too)
+};
+[[noreturn]] void Refuse(const std::string& verb, const std::string& path, TRefusal why);
+// Throws the "not enough free space" error for a write in place. Defined
+// with the policy.
+[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed);
+
+// The clock, in nanoseconds since 1970, when a stamp is taken. Defined
+// with the policy.
+std::int64_t NowNs();
+
+// Tries fresh names (each from name()) until take(candidate) makes one, for
+// as long as take fails only because the name is taken (IsNameTaken), at
+// most NameAttempts times. Returns the name made; empty, with the last
+// error set, when none was. Defined with the policy.
+inline constexpr int NameAttempts = 100;
+bool IsNameTaken(TError error);
+std::string TakeFreeName(const std::function<std::string()>& name, const std::function<bool(const std::string&)>& take);
 
 // The test seam: false, with the last error set, when a test makes the call
 // fail. Defined with the policy.
@@ -67,25 +92,31 @@ class TFile {
   TError TryWriteAt(const std::uint8_t* bytes, std::size_t count, std::uint64_t offset);
   void Flush(const std::string& shownPath);
   void Truncate(std::uint64_t size, const std::string& shownPath);
-  // Closing can report a delayed write error, so it is checked.
+  // Closing can report a delayed write error, so it is checked. Defined
+  // with the policy, over CloseNow.
   void Close(const std::string& shownPath);
   // Makes sure writing newSize bytes over a file of oldSize cannot run out
   // of space midway, with room for keptCopy bytes more (the copy of the
   // previous content) where the file system needs it for the same write
   // (copy-on-write: the new data takes new room before the old is freed);
-  // throws the "not enough free space" error otherwise.
+  // throws the "not enough free space" error otherwise. Defined with the
+  // policy, over Shortfall.
   void ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
                        const std::string& shownPath);
 
  private:
+  // Closes the file; 0, or the system's error.
+  TError CloseNow();
+  // Reserves what it can for the write ReserveForWrite describes; the bytes
+  // of free space the write needs when there are fewer, zero otherwise.
+  std::uint64_t Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy);
+
   friend class TTemporaryFile;
   friend bool TakeOverMetadata(TFile& temporary, const struct TTarget& existing, const std::string& target);
   friend void TakeOverPermissions(TFile& copy, const TFile& source);
   struct Handle;
   std::unique_ptr<Handle> handle_;
 };
-
-[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed);
 
 // What is at the path a write goes to, read before anything is written.
 struct TTarget {
@@ -112,7 +143,10 @@ class TTemporaryFile {
   TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
   // False, with the last error set, when the folder takes no new file.
-  // privateFile: readable by the user only (a copy of a private file).
+  // privateFile: a copy of a file only its owner may read. On POSIX the
+  // copy is readable by the user only (a folder's default access list is
+  // not handed down to it); on Windows it takes the folder's access list,
+  // as the save itself did.
   // unnamedOnly: only a file without a name (false where the system cannot
   // make one), for a folder where a name once made can never be removed.
   bool Create(const std::string& target, bool privateFile = false, bool unnamedOnly = false);

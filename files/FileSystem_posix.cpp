@@ -51,11 +51,6 @@ std::int64_t ModifiedNs(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 TFileStamp StampFrom(const struct stat& st) {
   TFileStamp stamp;
   stamp.known = true;
@@ -203,8 +198,8 @@ TFile TFile::OpenToRead(const std::string& path) {
   file.handle_->fd = fd;
   struct stat st {};
   if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
-  if (S_ISDIR(st.st_mode)) Fail(CannotRead, path, EISDIR);
-  if (!S_ISREG(st.st_mode)) Fail(CannotRead, path, "Not a regular file");
+  if (S_ISDIR(st.st_mode)) Refuse(CannotRead, path, TRefusal::Folder);
+  if (!S_ISREG(st.st_mode)) Refuse(CannotRead, path, TRefusal::NotAFile);
   file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
@@ -217,7 +212,7 @@ TFile TFile::OpenToWrite(const std::string& path, bool followLinks, const std::s
   file.handle_->fd = fd;
   struct stat st {};
   if (::fstat(fd, &st) != 0) Fail(CannotWrite, shownPath, errno);
-  if (!S_ISREG(st.st_mode)) Fail(CannotWrite, shownPath, "Not a regular file");
+  if (!S_ISREG(st.st_mode)) Refuse(CannotWrite, shownPath, TRefusal::NotAFile);
   file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
@@ -276,37 +271,20 @@ void TFile::Truncate(std::uint64_t size, const std::string& shownPath) {
   }
 }
 
-void TFile::Close(const std::string& shownPath) {
-  const bool allowed = Allowed(FileFaults::Call::Close, shownPath);
-  const int saved = errno;
-  const int rc = ::close(std::exchange(handle_->fd, -1));
-  if (!allowed) Fail(CannotWrite, shownPath, saved);
-  if (rc != 0) Fail(CannotWrite, shownPath, errno);
-}
-
-[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed) {
-  Fail(CannotWrite, shownPath,
-       "there is not enough free space to write the file in place (" + std::to_string(needed) +
-           " bytes needed); the file was not changed");
-}
+TError TFile::CloseNow() { return ::close(std::exchange(handle_->fd, -1)) == 0 ? 0 : errno; }
 
 // The growth is reserved, and on a copy-on-write file system, which writes
 // even overwritten bytes to new blocks, the whole new size must be free.
-void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
-                            const std::string& shownPath) {
-  if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
-    if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize);
-    Fail(CannotWrite, shownPath, errno);
-  }
+std::uint64_t TFile::Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy) {
   if (newSize > oldSize && ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
                                        static_cast<off_t>(newSize - oldSize)) != 0) {
-    if (IsNoSpace(errno)) NotEnoughSpace(shownPath, newSize - oldSize);
+    if (IsNoSpace(errno)) return newSize - oldSize;
     // A file system that cannot reserve (exFAT through FUSE, some network
     // mounts) is asked how much is free instead, before any byte changes.
     struct statvfs space {};
     if (::fstatvfs(handle_->fd, &space) == 0 &&
         static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < newSize - oldSize) {
-      NotEnoughSpace(shownPath, newSize - oldSize);
+      return newSize - oldSize;
     }
   }
   // Copy-on-write file systems write the whole new content to new room and
@@ -315,8 +293,9 @@ void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::u
   const std::uint64_t needed = newSize + keptCopy + CopyOnWriteMetadata;
   if (CopyOnWrite(handle_->fd) && ::fstatvfs(handle_->fd, &space) == 0 &&
       static_cast<std::uintmax_t>(space.f_bavail) * space.f_frsize < needed) {
-    NotEnoughSpace(shownPath, needed);
+    return needed;
   }
+  return 0;
 }
 
 // ---- Targets ------------------------------------------------------------------
@@ -332,15 +311,14 @@ TTarget Inspect(const std::string& target, bool followLinks, bool willWriteInto,
   }
   // A symbolic link that is not followed (the backup) is simply replaced.
   if (S_ISLNK(st.st_mode)) return existing;
-  if (S_ISDIR(st.st_mode)) Fail(CannotWrite, shownPath, EISDIR);
-  if (!S_ISREG(st.st_mode)) Fail(CannotWrite, shownPath, "Not a regular file");
-  // A file the user made read-only stays unchanged for every user: root
-  // could replace it, but the user said no.
-  if ((st.st_mode & 0222) == 0) Fail(CannotWrite, shownPath, "the file is read-only");
-  // NTFS through ntfs-3g shows every file writable; its read-only attribute
-  // is the user's word all the same.
-  if (const auto attributes = NtfsAttributesOf(target, followLinks); attributes && (*attributes & NtfsReadOnly)) {
-    Fail(CannotWrite, shownPath, "the file is read-only");
+  if (S_ISDIR(st.st_mode)) Refuse(CannotWrite, shownPath, TRefusal::Folder);
+  if (!S_ISREG(st.st_mode)) Refuse(CannotWrite, shownPath, TRefusal::NotAFile);
+  // No write permission for anyone: the user made it read-only. NTFS
+  // through ntfs-3g shows every file writable and keeps the user's word in
+  // its read-only attribute.
+  const auto attributes = NtfsAttributesOf(target, followLinks);
+  if ((st.st_mode & 0222) == 0 || (attributes && (*attributes & NtfsReadOnly))) {
+    Refuse(CannotWrite, shownPath, TRefusal::ReadOnly);
   }
   if (!willWriteInto) {
     if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, shownPath, errno);
@@ -451,20 +429,17 @@ bool TTemporaryFile::Create(const std::string& target, bool privateFile, bool un
     errno = EOPNOTSUPP;
     return false;
   }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = TemporaryName(target);
-    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      file_.handle_ = std::make_unique<TFile::Handle>();
-      file_.handle_->fd = fd;
-      name_ = candidate;
-      KeepPrivate(privateFile);
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  errno = EEXIST;
-  return false;
+  int fd = -1;
+  name_ = TakeFreeName([&] { return TemporaryName(target); },
+                       [&](const std::string& candidate) {
+                         fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                         return fd >= 0;
+                       });
+  if (name_.empty()) return false;
+  file_.handle_ = std::make_unique<TFile::Handle>();
+  file_.handle_->fd = fd;
+  KeepPrivate(privateFile);
+  return true;
 }
 
 namespace {
@@ -472,12 +447,14 @@ namespace {
 // Links the unnamed file open at fd to a fresh hidden name beside target.
 std::string LinkUnnamed(int fd, const std::string& target, const std::string& shownPath) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  for (int attempt = 0;; ++attempt) {
-    const std::string candidate = TemporaryName(target);
-    if (!Allowed(FileFaults::Call::Link, candidate)) Fail(CannotWrite, shownPath, errno);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) return candidate;
-    if (errno != EEXIST || attempt == 100) Fail(CannotWrite, shownPath, errno);
-  }
+  const std::string name =
+      TakeFreeName([&] { return TemporaryName(target); },
+                   [&](const std::string& candidate) {
+                     return Allowed(FileFaults::Call::Link, candidate) &&
+                            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
+                   });
+  if (name.empty()) Fail(CannotWrite, shownPath, errno);
+  return name;
 }
 
 }  // namespace
@@ -488,22 +465,23 @@ void TTemporaryFile::GiveName(const std::string& shownPath) {
 
 void TTemporaryFile::NameForRecovery(const std::string& shownPath) {
   static std::mt19937_64 random{std::random_device{}()};
-  for (int attempt = 0;; ++attempt) {
-    const std::string candidate = RecoveryCopyName(target_, random());
-    if (::access(candidate.c_str(), F_OK) == 0 && attempt < 100) continue;
-    if (name_.empty()) {
-      const std::string self = "/proc/self/fd/" + std::to_string(file_.handle_->fd);
-      if (!Allowed(FileFaults::Call::Link, candidate)) Fail(CannotWrite, shownPath, errno);
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        if (errno == EEXIST && attempt < 100) continue;
-        Fail(CannotWrite, shownPath, errno);
-      }
-    } else if (::rename(name_.c_str(), candidate.c_str()) != 0) {
-      Fail(CannotWrite, shownPath, errno);
-    }
-    name_ = candidate;
-    return;
-  }
+  const std::string self = "/proc/self/fd/" + std::to_string(file_.handle_->fd);
+  const std::string name =
+      TakeFreeName([&] { return RecoveryCopyName(target_, random()); },
+                   [&](const std::string& candidate) {
+                     if (name_.empty()) {
+                       return Allowed(FileFaults::Call::Link, candidate) &&
+                              ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
+                     }
+                     // A rename would replace a file of that name.
+                     if (::access(candidate.c_str(), F_OK) == 0) {
+                       errno = EEXIST;
+                       return false;
+                     }
+                     return ::rename(name_.c_str(), candidate.c_str()) == 0;
+                   });
+  if (name.empty()) Fail(CannotWrite, shownPath, errno);
+  name_ = name;
 }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
@@ -596,6 +574,8 @@ std::size_t LongestName(const std::string& folder) {
   const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   return longest > 0 ? static_cast<std::size_t>(longest) : 255;
 }
+
+bool IsNameTaken(TError error) { return error == EEXIST; }
 
 TFileStamp StampOf(const std::string& path) {
   struct stat st {};

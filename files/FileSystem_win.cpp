@@ -74,11 +74,6 @@ std::int64_t NanosecondsSince1970(const FILETIME& time) {
   return (static_cast<std::int64_t>(ticks.QuadPart) - static_cast<std::int64_t>(From1601To1970)) * 100;
 }
 
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 TFileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info) {
   TFileStamp stamp;
   stamp.known = true;
@@ -107,10 +102,10 @@ HANDLE Open(const std::string& path, DWORD access, DWORD disposition, DWORD flag
 // Only files on a disk: CON, NUL, pipes and devices are refused. Returns
 // the file's size.
 std::uint64_t RequireDiskFile(HANDLE handle, const std::string& verb, const std::string& path) {
-  if (::GetFileType(handle) != FILE_TYPE_DISK) Fail(verb, path, "Not a regular file");
+  if (::GetFileType(handle) != FILE_TYPE_DISK) Refuse(verb, path, TRefusal::NotAFile);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(handle, &info)) Fail(verb, path, ::GetLastError());
-  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(verb, path, "Is a directory");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Refuse(verb, path, TRefusal::Folder);
   return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 }
 
@@ -171,7 +166,7 @@ namespace {
   const TError error = LastError();
   const DWORD attributes = ::GetFileAttributesW(SystemName(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    Fail(verb, path, "Is a directory");
+    Refuse(verb, path, TRefusal::Folder);
   }
   Fail(verb, path, error);
 }
@@ -257,42 +252,27 @@ void TFile::Truncate(std::uint64_t size, const std::string& shownPath) {
   }
 }
 
-void TFile::Close(const std::string& shownPath) {
-  const bool allowed = Allowed(FileFaults::Call::Close, shownPath);
-  const TError injected = LastError();
-  const HANDLE handle = std::exchange(handle_->handle, INVALID_HANDLE_VALUE);
-  const bool closed = ::CloseHandle(handle) != 0;
-  if (!allowed) Fail(CannotWrite, shownPath, injected);
-  if (!closed) Fail(CannotWrite, shownPath, LastError());
-}
-
-[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed) {
-  Fail(CannotWrite, shownPath,
-       "there is not enough free space to write the file in place (" + std::to_string(needed) +
-           " bytes needed); the file was not changed");
+TError TFile::CloseNow() {
+  return ::CloseHandle(std::exchange(handle_->handle, INVALID_HANDLE_VALUE)) != 0 ? 0 : LastError();
 }
 
 // NTFS and FAT overwrite in place: only the growth needs free space (the
 // kept copy is a file of its own, refused by itself when it does not fit).
-void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t /*keptCopy*/,
-                            const std::string& shownPath) {
-  if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
-    if (IsNoSpace(LastError())) NotEnoughSpace(shownPath, newSize);
-    Fail(CannotWrite, shownPath, LastError());
-  }
-  if (newSize <= oldSize) return;
+std::uint64_t TFile::Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t /*keptCopy*/) {
+  if (newSize <= oldSize) return 0;
   // The free space of the volume the file is on.
   std::wstring path(32768, L'\0');
   const DWORD length = ::GetFinalPathNameByHandleW(handle_->handle, path.data(), static_cast<DWORD>(path.size()),
                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  if (length == 0 || length >= path.size()) return;
+  if (length == 0 || length >= path.size()) return 0;
   path.resize(length);
   std::wstring volume(path.size() + 1, L'\0');
   ULARGE_INTEGER free{};
   if (::GetVolumePathNameW(path.c_str(), volume.data(), static_cast<DWORD>(volume.size())) &&
       ::GetDiskFreeSpaceExW(volume.c_str(), &free, nullptr, nullptr) && free.QuadPart < newSize - oldSize) {
-    NotEnoughSpace(shownPath, newSize - oldSize);
+    return newSize - oldSize;
   }
+  return 0;
 }
 
 // ---- Targets ------------------------------------------------------------------
@@ -305,15 +285,15 @@ TTarget Inspect(const std::string& target, bool /*followLinks*/, bool willWriteI
     if (IsMissing(error)) return existing;
     Fail(CannotWrite, shownPath, error);
   }
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(CannotWrite, shownPath, "Is a directory");
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Refuse(CannotWrite, shownPath, TRefusal::Folder);
   // The read-only attribute is the user's word, for every user.
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) Fail(CannotWrite, shownPath, "the file is read-only");
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) Refuse(CannotWrite, shownPath, TRefusal::ReadOnly);
   const HANDLE probe = Open(target, willWriteInto ? GENERIC_READ | GENERIC_WRITE : FILE_READ_ATTRIBUTES, OPEN_EXISTING);
   if (probe == INVALID_HANDLE_VALUE) Fail(CannotWrite, shownPath, LastError());
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = ::GetFileType(probe) == FILE_TYPE_DISK && ::GetFileInformationByHandle(probe, &info);
   ::CloseHandle(probe);
-  if (!known) Fail(CannotWrite, shownPath, "Not a regular file");
+  if (!known) Refuse(CannotWrite, shownPath, TRefusal::NotAFile);
   existing.exists = true;
   existing.links = info.nNumberOfLinks;
   existing.native = std::make_shared<TTarget::Native>();
@@ -347,21 +327,18 @@ bool TTemporaryFile::Create(const std::string& target, bool /*privateFile*/, boo
     return false;
   }
   if (!Allowed(FileFaults::Call::CreateTemporary, FolderOf(target))) return false;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = TemporaryName(target);
-    const HANDLE handle = ::CreateFileW(SystemName(candidate).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-      file_.handle_ = std::make_unique<TFile::Handle>();
-      file_.handle_->handle = handle;
-      name_ = candidate;
-      return true;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return false;
-  }
-  SetLastError(ERROR_FILE_EXISTS);
-  return false;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  name_ = TakeFreeName([&] { return TemporaryName(target); },
+                       [&](const std::string& candidate) {
+                         handle = ::CreateFileW(SystemName(candidate).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY, nullptr);
+                         return handle != INVALID_HANDLE_VALUE;
+                       });
+  if (name_.empty()) return false;
+  file_.handle_ = std::make_unique<TFile::Handle>();
+  file_.handle_->handle = handle;
+  return true;
 }
 
 // Named from the start on Windows.
@@ -370,20 +347,15 @@ void TTemporaryFile::GiveName(const std::string&) {}
 void TTemporaryFile::NameForRecovery(const std::string& shownPath) {
   static std::mt19937_64 random{std::random_device{}()};
   file_.Close(shownPath);
-  for (int attempt = 0;; ++attempt) {
-    const std::string candidate = RecoveryCopyName(target_, random());
-    const std::wstring to = SystemName(candidate);
-    if (::MoveFileExW(SystemName(name_).c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
-      // Shown as any file: players must find it.
-      ::SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_ARCHIVE);
-      name_ = candidate;
-      return;
-    }
-    const DWORD error = ::GetLastError();
-    if ((error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) || attempt == 100) {
-      Fail(CannotWrite, shownPath, static_cast<TError>(error));
-    }
-  }
+  const std::string name = TakeFreeName([&] { return RecoveryCopyName(target_, random()); },
+                                        [&](const std::string& candidate) {
+                                          return ::MoveFileExW(SystemName(name_).c_str(), SystemName(candidate).c_str(),
+                                                               MOVEFILE_WRITE_THROUGH) != 0;
+                                        });
+  if (name.empty()) Fail(CannotWrite, shownPath, LastError());
+  // Shown as any file: players must find it.
+  ::SetFileAttributesW(SystemName(name).c_str(), FILE_ATTRIBUTE_ARCHIVE);
+  name_ = name;
 }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
@@ -477,6 +449,8 @@ std::string NameOf(const std::string& path) {
 }
 
 std::size_t LongestName(const std::string&) { return 255; }
+
+bool IsNameTaken(TError error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
 
 TFileStamp StampOf(const std::string& path) {
   const HANDLE handle = Open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);

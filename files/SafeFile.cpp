@@ -7,6 +7,7 @@
 #include "files/SafeFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <utility>
@@ -345,6 +346,57 @@ std::string RecoveryCopyName(const std::string& target, std::uint64_t number) {
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, "%08llx.tmp", static_cast<unsigned long long>(number & 0xFFFFFFFFu));
   return Beside(target, RecoveryCopyPrefix(target) + suffix);
+}
+
+[[noreturn]] void Refuse(const std::string& verb, const std::string& path, TRefusal why) {
+  switch (why) {
+    case TRefusal::Folder: Fail(verb, path, "Is a directory");
+    case TRefusal::NotAFile: Fail(verb, path, "Not a regular file");
+    case TRefusal::ReadOnly: Fail(verb, path, "the file is read-only");
+  }
+  Fail(verb, path, "Not a regular file");
+}
+
+[[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed) {
+  Fail(CannotWrite, shownPath,
+       "there is not enough free space to write the file in place (" + std::to_string(needed) +
+           " bytes needed); the file was not changed");
+}
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string TakeFreeName(const std::function<std::string()>& name,
+                         const std::function<bool(const std::string&)>& take) {
+  for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    const std::string candidate = name();
+    if (take(candidate)) return candidate;
+    if (!IsNameTaken(LastError())) return {};
+  }
+  return {};
+}
+
+// A fault a test plants still closes the file, then fails as the close
+// would have.
+void TFile::Close(const std::string& shownPath) {
+  const bool allowed = Allowed(FileFaults::Call::Close, shownPath);
+  const TError injected = LastError();
+  const TError error = CloseNow();
+  if (!allowed) Fail(CannotWrite, shownPath, injected);
+  if (error != 0) Fail(CannotWrite, shownPath, error);
+}
+
+void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
+                            const std::string& shownPath) {
+  if (!Allowed(FileFaults::Call::Reserve, shownPath)) {
+    if (IsNoSpace(LastError())) NotEnoughSpace(shownPath, newSize);
+    Fail(CannotWrite, shownPath, LastError());
+  }
+  if (const std::uint64_t needed = Shortfall(oldSize, newSize, keptCopy); needed != 0) {
+    NotEnoughSpace(shownPath, needed);
+  }
 }
 
 bool Allowed(FileFaults::Call call, const std::string& path) {
