@@ -70,31 +70,54 @@ class CharactersTest : public QObject {
     QCOMPARE(map->maximum(), int(limits.map));
   }
 
-  // Every field of the record with a control has it on every page, named as
-  // the naming rule says, with the page's character in its hint.
-  void everyFieldHasItsControl() {
+  // Every page has the controls by the names tests and scripts know, each
+  // but the magic sliders with its character in its hint; Bram, who knows no
+  // magic, has no magic sliders.
+  void everyPageHasItsControls_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("Vela") << "tabVela"
+                          << "Vela"
+                          << QStringList{"cbVEVivo",      "edVEEne",     "edVEMag",    "edVENiv",   "edVEAta",
+                                         "edVEMaxEne",    "edVEMaxMag",  "edVEEsp",    "edVEDef",   "cbxVEArma",
+                                         "cbxVEArmadura", "cbxVEEscudo", "tbVEMagBat", "tbVEMagMap"};
+    QTest::newRow("Kiri") << "tabKiri"
+                          << "Kiri"
+                          << QStringList{"cbKIVivo",      "edKIEne",     "edKIMag",    "edKINiv",   "edKIAta",
+                                         "edKIMaxEne",    "edKIMaxMag",  "edKIEsp",    "edKIDef",   "cbxKIArma",
+                                         "cbxKIArmadura", "cbxKIEscudo", "tbKIMagBat", "tbKIMagMap"};
+    QTest::newRow("Bram") << "tabBram"
+                          << "Bram" << QStringList{"cbBRVivo", "edBREne",    "edBRMag",       "edBRNiv",
+                                                   "edBRAta",  "edBRMaxEne", "edBRMaxMag",    "edBREsp",
+                                                   "edBRDef",  "cbxBRArma",  "cbxBRArmadura", "cbxBREscudo"};
+    QTest::newRow("Zolt") << "tabZolt"
+                          << "Zolt"
+                          << QStringList{"cbZOVivo",      "edZOEne",     "edZOMag",    "edZONiv",   "edZOAta",
+                                         "edZOMaxEne",    "edZOMaxMag",  "edZOEsp",    "edZODef",   "cbxZOArma",
+                                         "cbxZOArmadura", "cbxZOEscudo", "tbZOMagBat", "tbZOMagMap"};
+  }
+
+  void everyPageHasItsControls() {
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QStringList, controls);
     WindowFixture f;
-    const QStringList names{"Vela", "Kiri", "Bram", "Zolt"};
-    for (int character = 0; character < 4; ++character) {
-      for (const TCharacterField& field : CharacterFields) {
-        if (*field.role == '\0') continue;
-        const bool magic = field.kind == TFieldKind::SpellCount;
-        const QString prefix = field.kind == TFieldKind::Flag        ? "cb"
-                               : field.kind == TFieldKind::Number    ? "ed"
-                               : field.kind == TFieldKind::Equipment ? "cbx"
-                                                                     : "tb";
-        const QString name = prefix + Codes[character] + field.role;
-        QWidget* control = f.window->findChild<QWidget*>(name);
-        if (magic && character == 2) {
-          QVERIFY2(!control, qPrintable(name));
-          continue;
-        }
-        QVERIFY2(control, qPrintable(name));
-        if (!magic) QVERIFY2(control->toolTip().startsWith(names[character] + " "), qPrintable(control->toolTip()));
-      }
+    QStringList found;
+    for (QWidget* control : f.Find(page)->findChildren<QWidget*>()) {
+      // The named controls that take the focus (not a list's inner parts).
+      if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty()) continue;
+      found << control->objectName();
+      // The magic sliders' hints are the same for everyone.
+      if (qobject_cast<QSlider*>(control)) continue;
+      QVERIFY2(control->toolTip().startsWith(name + " "),
+               qPrintable(control->objectName() + ": " + control->toolTip()));
     }
+    found.sort();
+    controls.sort();
+    QCOMPARE(found, controls);
     // Kiri's statistic labels are spelled with Ki, as they always were.
-    QVERIFY(f.window->findChild<QLabel*>("lbKiEner") && f.window->findChild<QLabel*>("lbKIArma"));
+    if (name == "Kiri") QVERIFY(f.Find<QLabel>("lbKiEner") && f.Find<QLabel>("lbKIArma"));
   }
 
   void showsEveryField_data() {
