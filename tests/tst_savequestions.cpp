@@ -2,6 +2,7 @@
 // what each answer writes, and what happens when another program writes the
 // file while a question is open or right before the write.
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,7 +115,9 @@ class SaveQuestionsTest : public QObject {
     QFETCH(QString, fileHolds);
     QFETCH(QString, backupHolds);
 
-    const QString path = dir_.filePath(QString("game-%1.srm").arg(QTest::currentDataTag()).replace(' ', '-'));
+    // One file per row, named so that every system takes the name.
+    const QString path =
+        dir_.filePath(QString("game-%1.srm").arg(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-"));
     const TImage original = Plausible(11);
     const TImage theirs = Plausible(12);
     Write(path, original);
