@@ -33,6 +33,10 @@ inline std::size_t Inventory(int slot) { return 1024 * static_cast<std::size_t>(
 inline std::size_t Money(int slot) { return 1024 * static_cast<std::size_t>(slot) + 480; }
 // A little-endian 16-bit field of an image (money).
 inline int Word(const TImage& image, std::size_t offset) { return image[offset] | image[offset + 1] << 8; }
+// The money of a slot in an image.
+inline std::uint16_t MoneyIn(const TImage& image, int slot) {
+  return static_cast<std::uint16_t>(Word(image, Money(slot)));
+}
 inline std::size_t PartyByte(int slot) { return 1024 * static_cast<std::size_t>(slot) + 496; }
 
 // Random bytes everywhere, then the signature.

@@ -23,6 +23,7 @@
 #include <limits>
 #include <random>
 
+#include "FileFaults.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
 
@@ -185,56 +186,6 @@ QByteArray AccessListOf(const QString& path) {
   const ssize_t length = ::getxattr(Local(path).constData(), "system.posix_acl_access", buffer, sizeof buffer);
   return length > 0 ? QByteArray(buffer, length) : QByteArray();
 }
-
-std::uint16_t MoneyIn(const TImage& image, int slot) {
-  return static_cast<std::uint16_t>(image[Money(slot)] | image[Money(slot) + 1] << 8);
-}
-
-// Makes chosen system calls of the write path fail, or spoils the bytes
-// written, and records the files each call worked on.
-class Faults : public FileFaults::Injector {
- public:
-  Faults() { FileFaults::Install(this); }
-  ~Faults() override { FileFaults::Install(nullptr); }
-  Faults(const Faults&) = delete;
-  Faults& operator=(const Faults&) = delete;
-
-  int Before(FileFaults::Call call, const std::string& path) override {
-    seen.append({call, QString::fromStdString(path)});
-    if (action) action(call, QString::fromStdString(path));
-    if (call == FileFaults::Call::Repair && repairFails) return EIO;
-    if (call != failing) return 0;
-    return passes-- > 0 ? 0 : error;
-  }
-  // The calls of one kind, in order.
-  QStringList Paths(FileFaults::Call call) const {
-    QStringList paths;
-    for (const auto& [seenCall, path] : seen) {
-      if (seenCall == call) paths << path;
-    }
-    return paths;
-  }
-  qsizetype IndexOf(FileFaults::Call call, bool last = false) const {
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < seen.size(); ++i) {
-      if (seen[i].first != call) continue;
-      found = i;
-      if (!last) break;
-    }
-    return found;
-  }
-  void Spoil(std::span<std::uint8_t> bytes) override {
-    if (spoil && !bytes.empty()) bytes[bytes.size() / 2] ^= 0x40;
-  }
-
-  std::optional<FileFaults::Call> failing;
-  int error = EIO;
-  int passes = 0;  // calls of the failing kind let through first
-  bool spoil = false;
-  bool repairFails = false;
-  std::function<void(FileFaults::Call, const QString&)> action;
-  QList<QPair<FileFaults::Call, QString>> seen;
-};
 
 }  // namespace
 

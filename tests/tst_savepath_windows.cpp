@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 
+#include "FileFaults.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
 
@@ -21,26 +22,17 @@ namespace {
 
 std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
-std::uint16_t MoneyIn(const TImage& image, int slot) {
-  return static_cast<std::uint16_t>(image[Money(slot)] | image[Money(slot) + 1] << 8);
+// The system's own words for an error, as a message ends with them.
+QString SystemText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  QString words = length > 0 && text ? QString::fromWCharArray(text, int(length)) : QString("Error %1").arg(error);
+  if (text) ::LocalFree(text);
+  while (words.endsWith('\n') || words.endsWith('\r') || words.endsWith('.')) words.chop(1);
+  return words;
 }
-
-// Makes one call of the write path fail, and records the calls.
-class Faults : public FileFaults::Injector {
- public:
-  Faults() { FileFaults::Install(this); }
-  ~Faults() override { FileFaults::Install(nullptr); }
-  Faults(const Faults&) = delete;
-  Faults& operator=(const Faults&) = delete;
-  int Before(FileFaults::Call call, const std::string& path) override {
-    seen << call;
-    if (call == FileFaults::Call::Rename) renamed << QString::fromStdString(path);
-    return call == failing ? ERROR_WRITE_FAULT : 0;
-  }
-  std::optional<FileFaults::Call> failing;
-  QList<FileFaults::Call> seen;
-  QStringList renamed;  // the temporary files that took a file's place
-};
 
 // Opens a file as another program that does not share it for deleting
 // (an emulator, a scanner, a sync client) would; closes it after holdFor.
@@ -184,8 +176,8 @@ class SavePathWindowsTest : public QObject {
     Faults seen;
     save.Save(("Q:\\" + name).toStdString(), TSaveOptions{true, save.Stamp, {}});
     // The temporary files were named right beside it, with one separator.
-    QVERIFY(!seen.renamed.isEmpty());
-    for (const QString& temporary : seen.renamed) {
+    QVERIFY(!seen.Paths(FileFaults::Call::Rename).isEmpty());
+    for (const QString& temporary : seen.Paths(FileFaults::Call::Rename)) {
       QVERIFY2(temporary.startsWith("Q:\\~cvse") && !temporary.contains("\\\\"), qPrintable(temporary));
     }
     QCOMPARE(MoneyIn(Read(path), 1), std::uint16_t(4242));
@@ -225,7 +217,7 @@ class SavePathWindowsTest : public QObject {
       QVERIFY2(what.isEmpty(), qPrintable(what));
       QCOMPARE(MoneyIn(Read(path), 1), std::uint16_t(1111));
     } else {
-      QVERIFY2(what.contains(path.toStdString().c_str()) && what.contains("Cannot write"), qPrintable(what));
+      QCOMPARE(what, "Cannot write \"" + path + "\": " + SystemText(ERROR_SHARING_VIOLATION));
       QCOMPARE(Read(path), image);
     }
     QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
@@ -258,10 +250,10 @@ class SavePathWindowsTest : public QObject {
       what << QString::fromUtf8(error.what());
     }
     ::CloseHandle(exclusive);
-    QCOMPARE(what.size(), 2);
-    for (const QString& message : what) {
-      QVERIFY2(message.startsWith("Cannot write \"" + path + "\""), qPrintable(message));
-    }
+    const QString cannotWrite = "Cannot write \"" + path + "\": ";
+    const QString sharing = SystemText(ERROR_SHARING_VIOLATION);
+    QCOMPARE(what, QStringList({cannotWrite + "it could not be read to compare it with the file as opened: " + sharing,
+                                cannotWrite + sharing}));
     QCOMPARE(Read(path), image);
     QVERIFY(Leftovers().isEmpty());
   }
