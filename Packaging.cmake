@@ -2,11 +2,16 @@
 # package built from it (make package).
 
 include(GNUInstallDirs)
-set(APP_ID org.example.CrimsonVaultSaveEditor)
+set(APP_ID ${CVSE_DESKTOP_ID})
+# The desktop entry and the AppStream data take the title, the command and
+# the id from Identity.h (Identity.cmake).
+foreach(file ${APP_ID}.desktop ${APP_ID}.metainfo.xml)
+  configure_file(data/${file}.in ${CMAKE_BINARY_DIR}/data/${file} @ONLY)
+endforeach()
 
 install(TARGETS cvsaveeditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/data/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ui/art/app/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${APP_ID}.svg)
 # The drawing loses its shapes below 32 pixels; the two smallest sizes
 # (menus, file managers' lists) are drawn for their pixel grid.
@@ -65,10 +70,10 @@ include(CPack)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 if(DESKTOP_FILE_VALIDATE)
-  add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/data/${APP_ID}.desktop)
+  add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_BINARY_DIR}/data/${APP_ID}.desktop)
 endif()
 if(APPSTREAMCLI)
-  add_test(NAME appstream_metadata_valid COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_SOURCE_DIR}/data/${APP_ID}.metainfo.xml)
+  add_test(NAME appstream_metadata_valid COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_BINARY_DIR}/data/${APP_ID}.metainfo.xml)
 endif()
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DAPP_ID=${APP_ID} -DHELPER=$<TARGET_FILE:e2e_helper>

@@ -60,7 +60,7 @@ find_program(CVSE_MAKENSIS makensis REQUIRED)
 set(CVSE_INSTALLER ${CMAKE_BINARY_DIR}/cvsaveeditor-${PROJECT_VERSION}-setup.exe)
 add_custom_command(OUTPUT ${CVSE_INSTALLER}
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/nsis-file-lists.sh ${CVSE_ZIP_DIR} ${CMAKE_BINARY_DIR}/installer
-  COMMAND ${CVSE_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DINSTALL_FILES=${CMAKE_BINARY_DIR}/installer/install.nsh
+  COMMAND ${CVSE_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DAPP_NAME=${CVSE_TITLE}" -DINSTALL_FILES=${CMAKE_BINARY_DIR}/installer/install.nsh
           -DUNINSTALL_FILES=${CMAKE_BINARY_DIR}/installer/uninstall.nsh -DOUTFILE=${CVSE_INSTALLER}
           ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi
   DEPENDS ${CVSE_ZIP} ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi ${PROJECT_SOURCE_DIR}/scripts/nsis-file-lists.sh

@@ -12,8 +12,8 @@ version = re.search(r"project\(\S+ VERSION (\S+)", (root / "CMakeLists.txt").rea
 found = {
     "data/cvsaveeditor.1": re.search(r'^\.TH \S+ \S+ "[^"]*" "cvsaveeditor (\S+)"', (root / "data/cvsaveeditor.1").read_text(), re.M),
     "data/debian/changelog": re.match(r"cvsaveeditor \((\S+)\)", (root / "data/debian/changelog").read_text()),
-    "data/org.example.CrimsonVaultSaveEditor.metainfo.xml": re.search(
-        r'<release version="([^"]+)"', (root / "data/org.example.CrimsonVaultSaveEditor.metainfo.xml").read_text()),
+    "data/org.example.CrimsonVaultSaveEditor.metainfo.xml.in": re.search(
+        r'<release version="([^"]+)"', (root / "data/org.example.CrimsonVaultSaveEditor.metainfo.xml.in").read_text()),
 }
 wrong = [f"{name}: {m.group(1) if m else 'no version found'}" for name, m in found.items() if not m or m.group(1) != version]
 for name in re.findall(r"cvsaveeditor-([0-9.]+)-(?:windows\.zip|setup\.exe)", (root / "README.md").read_text()):

@@ -2,7 +2,8 @@
 ; editor in "Open with" for .srm and .sav (never the default program: every
 ; emulator's saves share those extensions), an entry in the installed apps
 ; and an uninstaller that removes exactly what was installed.
-;   makensis -DVERSION=1.4 -DINSTALL_FILES=<install.nsh> -DUNINSTALL_FILES=<uninstall.nsh>
+;   makensis -DVERSION=<version> "-DAPP_NAME=<title>" -DINSTALL_FILES=<install.nsh>
+;            -DUNINSTALL_FILES=<uninstall.nsh>
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; The two lists of the unpacked zip's files come from
 ; scripts/nsis-file-lists.sh.
@@ -15,7 +16,6 @@ RequestExecutionLevel user
 !include "WinVer.nsh"
 !include "x64.nsh"
 
-!define APP_NAME "VX8 Crimson Vault Save Editor"
 !define APP_ID "CrimsonVaultSaveEditor"
 !define PROG_ID "VX8.CrimsonVaultSave"
 !define EXE "cvsaveeditor.exe"
