@@ -84,7 +84,7 @@ FAULTS = [
      "Accessibility::TabTextChanged(tabs, slot - 1);", "(void)0;", "e2e_real_display"),
     ("help text with a blank line more", "app/CommandLine.cpp",
      "line.output = Usage + text.mid(text.indexOf('\\n') + 1);",
-     "line.output = Usage + \"\\n\" + text.mid(text.indexOf('\\n') + 1);", "tst_desktop"),
+     "line.output = Usage + \"\\n\" + text.mid(text.indexOf('\\n') + 1);", "tst_commandline"),
 ]
 
 TEST_TIMEOUT = 300

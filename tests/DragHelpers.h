@@ -1,10 +1,12 @@
 #pragma once
-// Drags between the item lists as a mouse would, without a mouse: the drag
-// events sent to the target's viewport, and the drop.
+// Drags as a mouse would, without a mouse: between the item lists (the drag
+// events sent to the target's viewport, and the drop), and files from a
+// file manager onto the window.
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 
 #include <memory>
 
@@ -27,5 +29,27 @@ inline bool DragItems(TItemList* source, TItemList* target, QPoint point, bool d
     QDropEvent dropEvent(QPointF(point), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target->viewport(), &dropEvent);
   }
+  return accepted;
+}
+
+inline std::unique_ptr<QMimeData> Urls(const QList<QUrl>& urls) {
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  return data;
+}
+
+// Drags data over target and drops it there, as a file manager would.
+// Returns whether the window accepted the drag.
+inline bool DragAndDrop(QWidget* target, const QMimeData* data) {
+  const QPoint point = target->rect().center();
+  QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  const bool accepted = move.isAccepted();
+  QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  QCoreApplication::processEvents();  // the file opens once the drop is over
   return accepted;
 }

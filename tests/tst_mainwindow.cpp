@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "DragHelpers.h"
 #include "WindowFixture.h"
 #include "model/TitleCode.h"
 
@@ -1048,6 +1049,88 @@ class MainWindowTest : public QObject {
     expected[Money(2)] = 65000 & 0xFF;
     expected[Money(2) + 1] = 65000 >> 8;
     QCOMPARE(FirstDifference(Read(path), expected), QString());
+  }
+
+  // ---- Files dropped from a file manager --------------------------------------
+
+  // The file opens once the drop has finished, never inside the drop
+  // handler: the file manager must not wait behind an error box.
+  void droppedFileOpensAfterTheDrop() {
+    WindowFixture f;
+    Write(f.Path("dropped.srm"), Plausible(78));
+    const auto data = Urls({QUrl::fromLocalFile(f.Path("dropped.srm"))});
+    const QPoint point = f.window->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &enter);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(!f.window->IsOpened());  // not yet: the drop is still being delivered
+    QTRY_VERIFY(f.window->IsOpened());
+    QCOMPARE(f.Document().FileName, f.Path("dropped.srm").toStdString());
+  }
+
+  void droppedFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one file on the window") << "one"
+                                            << "window" << true;
+    QTest::newRow("one file on the title field") << "one"
+                                                 << "edTitulo" << true;
+    QTest::newRow("one file on the owned items") << "one"
+                                                 << "items" << true;
+    QTest::newRow("two files") << "two"
+                               << "window" << false;
+    QTest::newRow("text") << "text"
+                          << "window" << false;
+    QTest::newRow("text on the title field") << "text"
+                                             << "edTitulo" << false;
+    QTest::newRow("a remote address") << "remote"
+                                      << "window" << false;
+    QTest::newRow("a folder") << "folder"
+                              << "window" << false;
+  }
+
+  void droppedFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    const TImage first = Plausible(71), second = Plausible(72);
+    f.OpenImage(first, "first.srm");
+    Write(f.Path("second.srm"), second);
+    std::unique_ptr<QMimeData> data;
+    if (kind == "one") data = Urls({QUrl::fromLocalFile(f.Path("second.srm"))});
+    if (kind == "two")
+      data = Urls({QUrl::fromLocalFile(f.Path("second.srm")), QUrl::fromLocalFile(f.Path("first.srm"))});
+    if (kind == "remote") data = Urls({QUrl("https://vx8.example/second.srm")});
+    if (kind == "folder") data = Urls({QUrl::fromLocalFile(f.dir.path())});
+    if (kind == "text") {
+      data = std::make_unique<QMimeData>();
+      data->setText("HELLO");
+    }
+    QWidget* widget = target == "window"  ? static_cast<QWidget*>(f.window.get())
+                      : target == "items" ? f.Find<QListWidget>("lbxItemsTem")->viewport()
+                                          : f.Find<QWidget>(target);
+    const QString titleBefore = f.Edit("edTitulo")->text();
+    QCOMPARE(DragAndDrop(widget, data.get()), opens);
+    QCOMPARE(f.Document().FileName, (opens ? f.Path("second.srm") : f.Path("first.srm")).toStdString());
+    QCOMPARE(int(f.Document().Partidas[1].Galdors),
+             (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
+    if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void droppedFileThatIsNoSave() {
+    WindowFixture f;
+    Write(f.Path("bad.srm"), TImage(100, 1));
+    const auto data = Urls({QUrl::fromLocalFile(f.Path("bad.srm"))});
+    DragAndDrop(f.window.get(), data.get());
+    QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file is 100 bytes long (a save is at least 16384 "
+                                     "bytes) and does not start with the save signature: it may be another "
+                                     "game's save or a save state."});
+    QVERIFY(!f.window->IsOpened());
   }
 };
 

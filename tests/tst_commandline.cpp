@@ -1,7 +1,6 @@
-// Reaching a save from the desktop: the command line and files dropped on
-// the window.
+// The command line (app/CommandLine): what it parses, what it prints
+// without a display, and how the file it names is opened.
 
-#include <QMimeData>
 #include <QProcess>
 
 #include <dirent.h>
@@ -30,31 +29,9 @@ QList<QByteArray> NamesIn(const QString& folder) {
   return names;
 }
 
-std::unique_ptr<QMimeData> Urls(const QList<QUrl>& urls) {
-  auto data = std::make_unique<QMimeData>();
-  data->setUrls(urls);
-  return data;
-}
-
-// Drags data over target and drops it there, as a file manager would.
-// Returns whether the window accepted the drag.
-bool DragAndDrop(QWidget* target, const QMimeData* data) {
-  const QPoint point = target->rect().center();
-  QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &move);
-  const bool accepted = move.isAccepted();
-  QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, data, Qt::LeftButton,
-                  Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-  QCoreApplication::processEvents();  // the file opens once the drop is over
-  return accepted;
-}
-
 }  // namespace
 
-class DesktopTest : public QObject {
+class CommandLineTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -292,87 +269,7 @@ class DesktopTest : public QObject {
     f.Save(Platform::Answer::No);
     QVERIFY2(f.Errors().last().contains(QString("sav\uFFFD.srm")), qPrintable(f.Errors().last()));
   }
-
-  // The file opens once the drop has finished, never inside the drop
-  // handler: the file manager must not wait behind an error box.
-  void droppedFileOpensAfterTheDrop() {
-    WindowFixture f;
-    Write(f.Path("dropped.srm"), Plausible(78));
-    const auto data = Urls({QUrl::fromLocalFile(f.Path("dropped.srm"))});
-    const QPoint point = f.window->rect().center();
-    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &enter);
-    QDropEvent drop(QPointF(point), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.window.get(), &drop);
-    QVERIFY(drop.isAccepted());
-    QVERIFY(!f.window->IsOpened());  // not yet: the drop is still being delivered
-    QTRY_VERIFY(f.window->IsOpened());
-    QCOMPARE(f.Document().FileName, f.Path("dropped.srm").toStdString());
-  }
-
-  void droppedFile_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("one file on the window") << "one"
-                                            << "window" << true;
-    QTest::newRow("one file on the title field") << "one"
-                                                 << "edTitulo" << true;
-    QTest::newRow("one file on the owned items") << "one"
-                                                 << "items" << true;
-    QTest::newRow("two files") << "two"
-                               << "window" << false;
-    QTest::newRow("text") << "text"
-                          << "window" << false;
-    QTest::newRow("text on the title field") << "text"
-                                             << "edTitulo" << false;
-    QTest::newRow("a remote address") << "remote"
-                                      << "window" << false;
-    QTest::newRow("a folder") << "folder"
-                              << "window" << false;
-  }
-
-  void droppedFile() {
-    QFETCH(QString, kind);
-    QFETCH(QString, target);
-    QFETCH(bool, opens);
-    WindowFixture f;
-    const TImage first = Plausible(71), second = Plausible(72);
-    f.OpenImage(first, "first.srm");
-    Write(f.Path("second.srm"), second);
-    std::unique_ptr<QMimeData> data;
-    if (kind == "one") data = Urls({QUrl::fromLocalFile(f.Path("second.srm"))});
-    if (kind == "two")
-      data = Urls({QUrl::fromLocalFile(f.Path("second.srm")), QUrl::fromLocalFile(f.Path("first.srm"))});
-    if (kind == "remote") data = Urls({QUrl("https://vx8.example/second.srm")});
-    if (kind == "folder") data = Urls({QUrl::fromLocalFile(f.dir.path())});
-    if (kind == "text") {
-      data = std::make_unique<QMimeData>();
-      data->setText("HELLO");
-    }
-    QWidget* widget = target == "window"  ? static_cast<QWidget*>(f.window.get())
-                      : target == "items" ? f.Find<QListWidget>("lbxItemsTem")->viewport()
-                                          : f.Find<QWidget>(target);
-    const QString titleBefore = f.Edit("edTitulo")->text();
-    QCOMPARE(DragAndDrop(widget, data.get()), opens);
-    QCOMPARE(f.Document().FileName, (opens ? f.Path("second.srm") : f.Path("first.srm")).toStdString());
-    QCOMPARE(int(f.Document().Partidas[1].Galdors),
-             (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
-    if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
-    QVERIFY(f.Errors().isEmpty());
-  }
-
-  void droppedFileThatIsNoSave() {
-    WindowFixture f;
-    Write(f.Path("bad.srm"), TImage(100, 1));
-    const auto data = Urls({QUrl::fromLocalFile(f.Path("bad.srm"))});
-    DragAndDrop(f.window.get(), data.get());
-    QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file is 100 bytes long (a save is at least 16384 "
-                                     "bytes) and does not start with the save signature: it may be another "
-                                     "game's save or a save state."});
-    QVERIFY(!f.window->IsOpened());
-  }
 };
 
-QTEST_MAIN(DesktopTest)
-#include "tst_desktop.moc"
+QTEST_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
