@@ -9,24 +9,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-"$here/build-qt-windows"}
-prefix="${XDG_CACHE_HOME:-$HOME/.cache}/cvsaveeditor/qt6-mingw"
+prefix=$("$here/scripts/qt-windows.sh" --cache)
 version=6.4.2
 
 "$here/scripts/install-deps-windows.sh"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get install -y -qq --no-install-recommends dpkg-dev cmake ninja-build perl python3 >/dev/null
-
-# The source comes from the same mirror as the binary packages: source
-# entries are added beside the configured ones when there are none.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] || continue
-    sed 's/^Types: deb$/Types: deb-src/' "$list" | $sudo tee "${list%.sources}-src.sources" >/dev/null
-  done
-  $sudo apt-get update -qq
-fi
+"$here/scripts/install-packages.sh" dpkg-dev cmake ninja-build perl python3
+# The source comes from the same mirror as the binary packages.
+"$here/scripts/install-packages.sh" --sources
 
 mkdir -p "$work"
 cd "$work"

@@ -3,8 +3,14 @@
 #   1. $CVSE_QT_WINDOWS, when set;
 #   2. the project's cache, where scripts/build-qt-windows.sh installs it;
 #   3. the prebuilt copy in ../shared/qt6-mingw/, unpacked into that cache.
+# With --cache it prints only the cache's folder (build-qt-windows.sh
+# installs there).
 set -euo pipefail
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/cvsaveeditor/qt6-mingw"
+if [ "${1:-}" = "--cache" ]; then
+  echo "$cache"
+  exit 0
+fi
 if [ -n "${CVSE_QT_WINDOWS:-}" ]; then
   echo "$CVSE_QT_WINDOWS"
   exit 0
