@@ -7,13 +7,11 @@ out=${1:-docs/screenshot.png}
 build=${2:-build}
 shift $(( $# > 2 ? 2 : $# ))
 work=$(mktemp -d)
-for n in $(seq 90 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-display=:$n
-Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-app=""
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+app="" XVFB_PID=""
+trap 'kill $app $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 1024x1024x24 || { echo "the X server did not start" >&2; exit 1; }
+display=$DISPLAY
 "./$build/tests/e2e_helper" make "$work/game.srm"
 DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${SCALE:-1} "./$build/app/cvsaveeditor" "$work/game.srm" >/dev/null 2>&1 &
 app=$!

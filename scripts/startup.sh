@@ -19,12 +19,11 @@ for program in "$editor" "$floor" "$text"; do
   [ -x "$program" ] || { echo "build first: make build" >&2; exit 2; }
 done
 
-for n in $(seq 150 170); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+XVFB_PID=""
+trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+start_xvfb || { echo "the X server did not start" >&2; exit 1; }
+xvfb=$XVFB_PID
 export QT_QPA_PLATFORM=xcb CVSE_STARTUP_PROBE=1
 
 # Prints "microseconds kilobytes settled-kilobytes" for one start of program.

@@ -6,7 +6,8 @@
 set -euo pipefail
 build=$1 qt=$2
 shift 2
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/wine-env.sh"
+wine_environment "$build/wineprefix"
 # Made once, also when CTest starts several programs at a time.
 mkdir -p "$WINEPREFIX"
 (

@@ -62,15 +62,9 @@ quit_editor() {
   app_pid=""
 }
 
-for display in $(seq 110 140); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-export DISPLAY=:$display
-# -noreset: a client connecting while the server resets after the last one left would fail.
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the X server did not start on $DISPLAY"
+source "$here/../scripts/xvfb.sh"
+start_xvfb || fail "the X server did not start"
+xvfb_pid=$XVFB_PID
 
 "$helper" make "$work/game.srm" || fail "could not generate the save file"
 cp "$work/game.srm" "$work/original.srm"

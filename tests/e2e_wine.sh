@@ -25,15 +25,15 @@ fail() {
   exit 1
 }
 
-for display in $(seq 150 180); do [ -e "/tmp/.X11-unix/X$display" ] || break; done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+source "$scripts/xvfb.sh"
+source "$scripts/wine-env.sh"
+start_xvfb || fail "the X server did not start"
+xvfb=$XVFB_PID
 setxkbmap us 2>/dev/null || true
 
 # A prefix made for this run: only what the zip brings is there.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_environment "$work/prefix"
 wineboot --init >/dev/null 2>&1 || true
 wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || true
 wineserver -w || true

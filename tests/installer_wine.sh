@@ -19,7 +19,8 @@ fail() {
   exit 1
 }
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(cd "$(dirname "$0")/../scripts" && pwd)/wine-env.sh"
+wine_environment "$work/prefix"
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w || true
 user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/* | grep -v Public | head -n 1)

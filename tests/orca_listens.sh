@@ -55,14 +55,9 @@ cat >"$HOME/.asoundrc" <<'EOF'
 pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "raw" }
 EOF
 
-for display in $(seq 141 170); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the X server did not start on $DISPLAY"
+source "$here/../scripts/xvfb.sh"
+start_xvfb || fail "the X server did not start"
+pids+=("$XVFB_PID")
 openbox >/dev/null 2>&1 &
 pids+=($!)
 # Windows are given the focus once the window manager runs.
