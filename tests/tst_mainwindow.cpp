@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,6 +58,12 @@ class Flushes : public FileFaults::Injector {
   std::function<void(int)> action_;
   int count_ = 0;
 };
+
+// The document's file as the tests name files (the system's own separators
+// are the window's business).
+QString OpenedFile(WindowFixture& f) {
+  return QDir::fromNativeSeparators(QString::fromStdString(f.Document().FileName));
+}
 
 }  // namespace
 
@@ -1067,7 +1074,7 @@ class MainWindowTest : public QObject {
     QVERIFY(drop.isAccepted());
     QVERIFY(!f.window->IsOpened());  // not yet: the drop is still being delivered
     QTRY_VERIFY(f.window->IsOpened());
-    QCOMPARE(f.Document().FileName, f.Path("dropped.srm").toStdString());
+    QCOMPARE(OpenedFile(f), f.Path("dropped.srm"));
   }
 
   void droppedFile_data() {
@@ -1115,7 +1122,7 @@ class MainWindowTest : public QObject {
                                           : f.Find<QWidget>(target);
     const QString titleBefore = f.Edit("edTitulo")->text();
     QCOMPARE(DragAndDrop(widget, data.get()), opens);
-    QCOMPARE(f.Document().FileName, (opens ? f.Path("second.srm") : f.Path("first.srm")).toStdString());
+    QCOMPARE(OpenedFile(f), opens ? f.Path("second.srm") : f.Path("first.srm"));
     QCOMPARE(int(f.Document().Partidas[1].Galdors),
              (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
     if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
