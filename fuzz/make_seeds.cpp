@@ -1,12 +1,12 @@
-// Writes the fuzzers' seed corpus: save images generated from fixed seeds,
-// plain and compressed.
+// Writes the fuzzers' seed corpus: the tests' save images generated from
+// fixed seeds (tests/SaveImageBuilder.h), plain and compressed.
 
 #include <cstdio>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "model/CVsave.h"
+#include "tests/SaveImageBuilder.h"
 
 namespace {
 
@@ -28,18 +28,9 @@ int main(int argc, char** argv) {
   int index = 0;
   for (std::size_t size : {16384u, 16385u, 32768u}) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-      std::mt19937 random(seed);
-      TImage image(size);
-      for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
-      std::copy(SaveSignature.begin(), SaveSignature.end(), image.begin());
-      if (seed == 2) {  // a plausible save: catalogue codes, encoded titles
-        for (int s = 1; s <= 5; ++s) {
-          for (int p = 0; p < 24; ++p)
-            image[1024 * s + 448 + p] = static_cast<std::uint8_t>(p < 3 * s ? 1 + random() % 64 : 0);
-          EncodeTitle(std::span<std::uint8_t, 36>(image.data() + 238 + 36 * s, 36), "HERO" + std::to_string(s));
-          image[512 + s] = 1;
-        }
-      }
+      // Random bytes, and from seed 2 a plausible save (catalogue codes,
+      // encoded titles, small counts).
+      const TImage image = seed == 2 ? TestImages::Plausible(seed, size) : TestImages::Random(size, seed);
       Write(folder + "/seed-" + std::to_string(index++), image);
       // The same image compressed, in one chunk and in several.
       Write(folder + "/seed-" + std::to_string(index++), CompressedSave::Encode(image));

@@ -6,9 +6,9 @@
 # the ANSI code page; the two files must be the same bytes, and the window's
 # title must follow. Then a compressed save, rewritten from outside while
 # open, edited and saved back compressed.
-#   e2e_wine.sh ZIP BUILD_DIR
+#   e2e_wine.sh ZIP BUILD_DIR HELPER
 set -euo pipefail
-zip=$1 build=$2
+zip=$1 build=$2 helper=$3
 title="VX8 Crimson Vault Save Editor"
 work=$(mktemp -d)
 xvfb="" app=""
@@ -40,14 +40,10 @@ wineserver -w || true
 python3 -m zipfile -e "$zip" "$WINEPREFIX/drive_c/Games/" || fail "the zip does not unpack"
 editor=$(ls "$WINEPREFIX"/drive_c/Games/*/cvsaveeditor.exe) || fail "the zip holds no cvsaveeditor.exe"
 
-python3 - "$work/game.srm" <<'PY'
-import random, sys
-random.seed(2026)
-signature = b"CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM"
-data = bytearray(random.getrandbits(8) for _ in range(16384))
-data[:64] = signature
-open(sys.argv[1], "wb").write(data)
-PY
+# The tests' own save image, written by their helper (a Windows program
+# too, run in the build's prefix).
+"$scripts/wine-run.sh" "$build" "$("$scripts/qt-windows.sh")" "$helper" make "$(winepath -w "$work/game.srm")" \
+  || fail "the helper did not write the save"
 cp "$work/game.srm" "$work/original.srm"
 
 source "$(dirname "$0")/x11_helpers.sh"
