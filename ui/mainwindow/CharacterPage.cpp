@@ -64,14 +64,8 @@ TCharacterPage::~TCharacterPage() = default;
 void TCharacterPage::Build(QWidget* owner, TFocusMark* focusMark) {
   const TCharacterNames& names = Names[static_cast<std::size_t>(index_)];
   Ui::TCharacterPage form;
-  // Children made inside a widget that is already shown stay hidden until
-  // they are shown one by one: a page built while it is the current one is
-  // hidden for the moment, so that its controls show with it.
-  const bool shown = page_->isVisible();
   const QString pageName = page_->objectName();
-  if (shown) page_->hide();
-  form.setupUi(page_);
-  if (shown) page_->show();
+  SetUpPageForm(form, page_);
   page_->setObjectName(pageName);
 
   const TMagicLimits limits = MagicLimits[static_cast<std::size_t>(index_)];

@@ -22,7 +22,7 @@ TInventoryPage::TInventoryPage(QWidget* page, QWidget* owner, std::function<bool
       page_(page),
       owner_(owner),
       fileDrop_(std::move(fileDrop)) {
-  ui->setupUi(page);
+  SetUpPageForm(*ui, page);
   connect(ui->btnAdd, &QToolButton::clicked, this, Guard(owner_, [this] { btnAddClick(); }));
   connect(ui->btnDel, &QToolButton::clicked, this, Guard(owner_, [this] { btnDelClick(); }));
   connect(ui->btnMcima, &QToolButton::clicked, this, Guard(owner_, [this] { btnMcimaClick(); }));

@@ -164,13 +164,7 @@ bool TfrmPri::event(QEvent* event) {
 
 void TfrmPri::BuildPages() {
   if (PagesBuilt()) return;
-  {
-    // Built hidden, so that its controls show with the page.
-    const bool shown = ui->tabItens->isVisible();
-    if (shown) ui->tabItens->hide();
-    inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return FilterFileDrop(event); });
-    if (shown) ui->tabItens->show();
-  }
+  inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return FilterFileDrop(event); });
   QWidget* const characterTabs[] = {ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt};
   for (int i = 0; i < CharacterCount; ++i) {
     auto* page = new TCharacterPage(characterTabs[i], i, this, focusMark_);

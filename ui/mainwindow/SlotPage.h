@@ -7,8 +7,21 @@
 
 #include "model/CVsave.h"
 
+#include <QWidget>
+
 class QLineEdit;
-class QWidget;
+
+// Builds a page's form into it. Children made inside a widget that is
+// already shown stay hidden until they are shown one by one: a page built
+// while it is the current one is hidden for the moment, so that its
+// controls show with it.
+template <class Form>
+void SetUpPageForm(Form& form, QWidget* page) {
+  const bool shown = page->isVisible();
+  if (shown) page->hide();
+  form.setupUi(page);
+  if (shown) page->show();
+}
 
 class TSlotPage {
  public:
