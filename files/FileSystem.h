@@ -79,6 +79,10 @@ class TFile {
   // For writing in place, without changing it; followLinks false refuses a
   // symbolic link.
   static TFile OpenToWrite(const std::string& path, bool followLinks, const std::string& shownPath);
+  // A file the editor itself left for the user (a recovery copy), which
+  // anyone who may write the folder could have planted: never through a
+  // symbolic link, only a regular file the user owns, never blocking.
+  static TFile OpenOwnToRead(const std::string& path);
 
   bool IsOpen() const;
   // The size when it was opened (known from the open's own checks), and now.
@@ -164,8 +168,14 @@ class TTemporaryFile {
   // and closes it (checked): a new file appears whole, without a rename.
   void NameAsTarget(const std::string& shownPath);
   // Names the file if needed, closes it (checked) and renames it over the
-  // target: the one moment the target changes, all at once.
-  void ReplaceTarget(const std::string& shownPath);
+  // target: the one moment the target changes, all at once. With
+  // cameOutAsAgreed, where the file system can exchange two names in one
+  // step, the target is exchanged with the new file instead and what came
+  // out is shown to cameOutAsAgreed: false puts it back and throws
+  // EFileChanged (another program put a newer version there meanwhile).
+  // Elsewhere the caller's own check before the rename is all there is.
+  void ReplaceTarget(const std::string& shownPath,
+                     const std::function<bool(const TFile& cameOut)>& cameOutAsAgreed = nullptr);
 
  private:
   void KeepPrivate(bool privateFile);
@@ -194,6 +204,16 @@ std::string Beside(const std::string& target, const std::string& name);
 std::vector<std::string> NamesIn(const std::string& folder);
 // Removes a file; false, with the last error set, when it cannot.
 bool RemoveFile(const std::string& path);
+// Makes the names in a folder as they are now (a file removed or named)
+// outlast a power loss; nothing where the system does that itself.
+void SyncFolder(const std::string& folder);
+// The path with its folder made absolute (links in the folder resolved
+// where the system has them): one save, however it was named.
+std::string FullPathOf(const std::string& path);
+// The user's own folder for what the editor keeps between runs (recovery
+// copies of saves whose folder takes no new file), readable by the user
+// alone, made when missing; empty when there is none.
+std::string StateFolder();
 
 // A folder that takes new names but lets none be removed or replaced.
 bool TakesOnlyNewNames(const std::string& folder);

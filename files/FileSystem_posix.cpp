@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -200,6 +201,20 @@ TFile TFile::OpenToRead(const std::string& path) {
   if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
   if (S_ISDIR(st.st_mode)) Refuse(CannotRead, path, TRefusal::Folder);
   if (!S_ISREG(st.st_mode)) Refuse(CannotRead, path, TRefusal::NotAFile);
+  file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
+  return file;
+}
+
+TFile TFile::OpenOwnToRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  if (fd < 0) Fail(CannotRead, path, errno == ELOOP ? "it is a symbolic link" : Describe(errno));
+  TFile file;
+  file.handle_ = std::make_unique<Handle>();
+  file.handle_->fd = fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
+  if (!S_ISREG(st.st_mode)) Refuse(CannotRead, path, TRefusal::NotAFile);
+  if (st.st_uid != ::geteuid()) Fail(CannotRead, path, "it belongs to another user");
   file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
@@ -498,6 +513,45 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  ::fsync(fd);  // a folder some file systems cannot sync is as durable as they make it
+  ::close(fd);
+}
+
+std::string FullPathOf(const std::string& path) {
+  char* resolved = ::realpath(FolderOf(path).c_str(), nullptr);
+  if (resolved == nullptr) return (fs::absolute(fs::path(FolderOf(path))) / NameOf(path)).string();
+  const std::string folder = resolved;
+  std::free(resolved);
+  return folder + (folder.ends_with('/') ? "" : "/") + NameOf(path);
+}
+
+std::string StateFolder() {
+  // XDG's state home, where a program keeps what should outlast a restart
+  // but is not the user's document.
+  std::string base;
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/') {
+    base = state;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+    base = std::string(home) + "/.local/state";
+  } else {
+    return {};
+  }
+  const std::string folder = base + "/cvsaveeditor";
+  std::error_code ignored;
+  fs::create_directories(base, ignored);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat st {};
+  // Only a folder of the user's own, which nobody else can write into.
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+      (st.st_mode & 0022) != 0) {
+    return {};
+  }
+  return folder;
+}
+
 void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
   if (!name_.empty()) Fail(CannotWrite, shownPath, "the new file already has a name");
   TFile unnamed;
@@ -512,7 +566,20 @@ void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
   }
 }
 
-void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
+namespace {
+
+// Exchanges two names in one step; false, with errno set, where the file
+// system cannot (ENOSYS, EINVAL on file systems without it).
+bool Exchange(const std::string& one, const std::string& other) {
+  return ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool CannotExchange(int error) { return error == ENOSYS || error == EINVAL || error == EOPNOTSUPP; }
+
+}  // namespace
+
+void TTemporaryFile::ReplaceTarget(const std::string& shownPath,
+                                   const std::function<bool(const TFile& cameOut)>& cameOutAsAgreed) {
   // The unnamed file is named through a second descriptor, so the checked
   // close comes first and the name lives only between two system calls.
   TFile unnamed;
@@ -523,6 +590,37 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
   }
   file_.Close(shownPath);
   if (name_.empty()) name_ = LinkUnnamed(unnamed.handle_->fd, target_, shownPath);
+  const bool allowed = Allowed(FileFaults::Call::Rename, name_);
+  const TError injected = errno;
+  // Exchanged rather than renamed over, so that the version the new file
+  // replaced is seen, not guessed: another program may have put a newer
+  // one there after the last look.
+  if (cameOutAsAgreed && !RenameOverMayFail(target_)) {
+    if (!allowed) Fail(CannotWrite, shownPath, injected);
+    if (Exchange(name_, target_)) {
+      bool agreed = false;
+      try {
+        agreed = cameOutAsAgreed(TFile::OpenToRead(name_));
+      } catch (const EFileError&) {
+        agreed = false;  // unreadable: not shown to be the version agreed to
+      }
+      if (agreed) {
+        ::unlink(name_.c_str());
+        name_.clear();
+        return;
+      }
+      // Put back; the new file is removed with this object.
+      if (!Exchange(name_, target_)) {
+        const TError error = errno;
+        const std::string kept = std::exchange(name_, std::string());
+        Fail(CannotWrite, shownPath,
+             "another program wrote the file while it was saved, and its version could not be put back (" +
+                 Describe(error) + "); it is kept in \"" + kept + "\"");
+      }
+      throw EFileChanged("Another program changed the file \"" + shownPath + "\" while it was being saved");
+    }
+    if (!CannotExchange(errno) && errno != ENOENT) Fail(CannotWrite, shownPath, errno);
+  }
   // The old file moved aside under a short hidden name, the new one given
   // the free name, the old one removed; the old one goes back on a failure.
   std::string aside;
@@ -530,8 +628,8 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
     aside = TemporaryName(target_);
     if (::rename(target_.c_str(), aside.c_str()) != 0) Fail(CannotWrite, shownPath, errno);
   }
-  if (!Allowed(FileFaults::Call::Rename, name_) || ::rename(name_.c_str(), target_.c_str()) != 0) {
-    const TError error = errno;
+  if (!allowed || ::rename(name_.c_str(), target_.c_str()) != 0) {
+    const TError error = allowed ? errno : injected;
     if (!aside.empty()) ::rename(aside.c_str(), target_.c_str());
     Fail(CannotWrite, shownPath, error);
   }

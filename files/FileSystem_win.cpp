@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -178,6 +179,22 @@ TFile TFile::OpenToRead(const std::string& path) {
   TFile file;
   file.handle_ = std::make_unique<Handle>();
   file.handle_->handle = handle;
+  file.handle_->openedSize = RequireDiskFile(handle, CannotRead, path);
+  return file;
+}
+
+// The folders a save sits in belong to their user on Windows (an access
+// list decides who may write there), so only a link is refused here.
+TFile TFile::OpenOwnToRead(const std::string& path) {
+  const HANDLE handle = Open(path, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+  if (handle == INVALID_HANDLE_VALUE) FailToOpen(CannotRead, path);
+  TFile file;
+  file.handle_ = std::make_unique<Handle>();
+  file.handle_->handle = handle;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileInformationByHandle(handle, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    Fail(CannotRead, path, "it is a symbolic link");
+  }
   file.handle_->openedSize = RequireDiskFile(handle, CannotRead, path);
   return file;
 }
@@ -375,12 +392,45 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(SystemName(path).c_str()) != 0; }
 
+// NTFS journals its names: a removal or a rename outlasts a power loss.
+void SyncFolder(const std::string&) {}
+
+std::string FullPathOf(const std::string& path) {
+  const std::wstring name = SystemName(path);
+  const DWORD length = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return path;
+  std::wstring full(length, L'\0');
+  const DWORD written = ::GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
+  if (written == 0 || written >= length) return path;
+  full.resize(written);
+  if (full.starts_with(L"\\\\?\\UNC\\"))
+    full = L"\\\\" + full.substr(8);
+  else if (full.starts_with(L"\\\\?\\"))
+    full = full.substr(4);
+  return Narrow(full);
+}
+
+std::string StateFolder() {
+  // The local (not roaming) application data folder: copies of saves are
+  // this machine's business.
+  const DWORD length = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
+  if (length == 0) return {};
+  std::wstring base(length, L'\0');
+  base.resize(::GetEnvironmentVariableW(L"LOCALAPPDATA", base.data(), length));
+  if (base.empty()) return {};
+  const std::string folder = Narrow(base) + "\\cvsaveeditor";
+  if (!::CreateDirectoryW(SystemName(folder).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  return folder;
+}
+
 // Never asked for: no Windows folder takes only new names.
 void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
   Fail(CannotWrite, shownPath, static_cast<TError>(ERROR_NOT_SUPPORTED));
 }
 
-void TTemporaryFile::ReplaceTarget(const std::string& shownPath) {
+// Windows has no exchange of two names: the caller's check before the
+// replace is all there is.
+void TTemporaryFile::ReplaceTarget(const std::string& shownPath, const std::function<bool(const TFile&)>&) {
   file_.Close(shownPath);
   if (!Allowed(FileFaults::Call::Rename, name_)) Fail(CannotWrite, shownPath, LastError());
   const std::wstring from = SystemName(name_), to = SystemName(target_);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "files/FileSystem.h"
@@ -73,6 +75,17 @@ class FileSource : public ByteSource {
   TFile file_;
   std::size_t size_ = 0;
 };
+
+std::uint64_t HashOfOpenFile(const TFile& file, const std::string& path) {
+  std::vector<std::uint8_t> scratch(PieceSize);
+  TContentHash hash;
+  for (std::uint64_t offset = 0;;) {
+    const std::size_t got = file.ReadAt(scratch.data(), scratch.size(), offset, path);
+    if (got == 0) return hash.Value();
+    hash.Add(std::span(scratch).first(got));
+    offset += got;
+  }
+}
 
 std::uint64_t HashOfSource(const ByteSource& source) {
   std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
@@ -138,21 +151,134 @@ bool Holds(const TFile& file, const ByteSource& source, const std::string& path)
   }
 }
 
-// Keeps the previous content in a file beside the target while it is written
-// in place, so even SIGKILL or a power loss midway leaves a whole copy to
-// recover from ("game.srm.recovery-<number>.tmp", which the editor offers
-// at the next Open). The copy is named only once it is complete. Where
-// the folder takes no new file there is no copy (false); a disk too full for
-// it is too full for the write, which is refused.
-bool KeepPreviousContent(TTemporaryFile& copy, const std::string& target, std::span<const std::uint8_t> previous,
-                         const std::string& shownPath) {
+// ---- Recovery copies ---------------------------------------------------------
+
+// The record at the end of a recovery copy, after the previous content:
+//   "CVSECOPY", size, hash, newSize, newHash, madeNs (8 bytes each, little
+//   endian), the target's full path (its length in 4 bytes, then its bytes),
+//   the record's own length (4 bytes), "CVSECEND".
+// A file of a copy's name is the editor's own copy of a file only when the
+// record is whole, names that file and the content has the hash it states.
+constexpr char CopyMark[] = "CVSECOPY";
+constexpr char CopyEndMark[] = "CVSECEND";
+constexpr std::size_t MarkSize = 8;
+constexpr std::size_t RecordFixedSize = MarkSize + 5 * 8 + 4 + 4 + MarkSize;
+constexpr std::size_t LongestRecord = RecordFixedSize + 32768;
+// Larger than any save: a file of a copy's name beyond it is not read.
+constexpr std::uint64_t LargestCopiedContent = std::uint64_t{1} << 30;
+
+void PutNumber(TBytes& into, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) into.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint64_t GetNumber(std::span<const std::uint8_t> from, std::size_t at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= std::uint64_t{from[at + static_cast<std::size_t>(i)]} << (8 * i);
+  return value;
+}
+
+TBytes CopyRecord(const TRecoveryCopy& copy, const std::string& fullTarget) {
+  TBytes record;
+  record.insert(record.end(), CopyMark, CopyMark + MarkSize);
+  for (const std::uint64_t number :
+       {copy.size, copy.hash, copy.newSize, copy.newHash, static_cast<std::uint64_t>(copy.madeNs)}) {
+    PutNumber(record, number, 8);
+  }
+  PutNumber(record, fullTarget.size(), 4);
+  record.insert(record.end(), fullTarget.begin(), fullTarget.end());
+  PutNumber(record, record.size() + 4 + MarkSize, 4);
+  record.insert(record.end(), CopyEndMark, CopyEndMark + MarkSize);
+  return record;
+}
+
+// The copy at path, when it proves itself the editor's own copy of the
+// file whose full path is fullTarget; content, when given, receives what it
+// keeps. Nothing else about the file is trusted: a link, a file of another
+// user, a FIFO or a folder is refused by the open, a file of another size
+// than its record states or of another content is refused after reading.
+std::optional<TRecoveryCopy> ProvenCopy(const std::string& path, const std::string& fullTarget,
+                                        TBytes* content = nullptr) {
+  try {
+    const TFile file = TFile::OpenOwnToRead(path);
+    const std::uint64_t fileSize = file.OpenedSize();
+    if (fileSize < RecordFixedSize || fileSize > LargestCopiedContent + LongestRecord) return std::nullopt;
+    std::uint8_t tail[4 + MarkSize];
+    if (file.ReadAt(tail, sizeof tail, fileSize - sizeof tail, path) != sizeof tail) return std::nullopt;
+    if (!std::equal(CopyEndMark, CopyEndMark + MarkSize, tail + 4)) return std::nullopt;
+    const std::size_t recordSize = static_cast<std::size_t>(GetNumber(tail, 0, 4));
+    if (recordSize < RecordFixedSize || recordSize > LongestRecord || recordSize > fileSize) return std::nullopt;
+    TBytes record(recordSize);
+    if (file.ReadAt(record.data(), record.size(), fileSize - recordSize, path) != recordSize) return std::nullopt;
+    if (!std::equal(CopyMark, CopyMark + MarkSize, record.begin())) return std::nullopt;
+    TRecoveryCopy copy;
+    copy.path = path;
+    copy.target = fullTarget;
+    copy.size = GetNumber(record, MarkSize, 8);
+    copy.hash = GetNumber(record, MarkSize + 8, 8);
+    copy.newSize = GetNumber(record, MarkSize + 16, 8);
+    copy.newHash = GetNumber(record, MarkSize + 24, 8);
+    copy.madeNs = static_cast<std::int64_t>(GetNumber(record, MarkSize + 32, 8));
+    const std::size_t nameSize = static_cast<std::size_t>(GetNumber(record, MarkSize + 40, 4));
+    if (nameSize != recordSize - RecordFixedSize || copy.size != fileSize - recordSize) return std::nullopt;
+    const auto name = std::span<const std::uint8_t>(record).subspan(MarkSize + 44, nameSize);
+    if (!std::equal(name.begin(), name.end(), fullTarget.begin(), fullTarget.end())) return std::nullopt;
+    // The content, read in pieces against its hash.
+    TBytes kept;
+    if (content != nullptr) kept.resize(static_cast<std::size_t>(copy.size));
+    std::vector<std::uint8_t> piece(std::min<std::size_t>(PieceSize, std::max<std::size_t>(copy.size, 1)));
+    TContentHash hash;
+    for (std::uint64_t offset = 0; offset < copy.size;) {
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), copy.size - offset));
+      if (file.ReadAt(piece.data(), want, offset, path) != want) return std::nullopt;
+      hash.Add(std::span(piece).first(want));
+      if (content != nullptr) std::copy_n(piece.begin(), want, kept.begin() + static_cast<std::ptrdiff_t>(offset));
+      offset += want;
+    }
+    if (hash.Value() != copy.hash) return std::nullopt;
+    if (content != nullptr) *content = std::move(kept);
+    return copy;
+  } catch (const std::exception&) {
+    return std::nullopt;  // unreadable, a link, not a file, another user's: not a copy of the editor's
+  }
+}
+
+// Where the copies of a file whose folder takes no new file are kept: the
+// user's state folder, under a name made of the file's full path.
+std::string StateCopyStem(const std::string& fullTarget) {
+  const std::string folder = StateFolder();
+  if (folder.empty()) return {};
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(fullTarget.data()),
+                                            fullTarget.size());
+  char stem[24];
+  std::snprintf(stem, sizeof stem, "%016llx", static_cast<unsigned long long>(HashOf(bytes)));
+  return Beside(folder + "/x", stem);
+}
+
+// Whether name is prefix, eight hex digits and ".tmp": a copy's name.
+bool NamedLikeCopy(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + 12 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end() - 4,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Writes the previous content and its record into a new copy for target
+// and names it; false, with the last error set, when the folder takes no
+// new file or the copy cannot be finished. A disk too full for the copy is
+// too full for the write, which is refused.
+bool WriteCopy(TTemporaryFile& copy, const std::string& target, std::span<const std::uint8_t> previous,
+               const TBytes& record, const std::string& shownPath) {
   if (!copy.Create(target, true)) {
     if (IsNoSpace(LastError())) NotEnoughSpace(shownPath, previous.size());
     return false;
   }
-  if (const TError error = copy.File().TryWriteAt(previous.data(), previous.size(), 0)) {
-    if (IsNoSpace(error)) NotEnoughSpace(shownPath, previous.size());
-    return false;
+  for (const auto& [bytes, offset] :
+       {std::pair(std::span<const std::uint8_t>(previous), std::uint64_t{0}),
+        std::pair(std::span<const std::uint8_t>(record), std::uint64_t{previous.size()})}) {
+    if (const TError error = copy.File().TryWriteAt(bytes.data(), bytes.size(), offset)) {
+      if (IsNoSpace(error)) NotEnoughSpace(shownPath, previous.size() + record.size());
+      SetLastError(error);
+      return false;
+    }
   }
   try {
     copy.File().Flush(shownPath);
@@ -163,13 +289,44 @@ bool KeepPreviousContent(TTemporaryFile& copy, const std::string& target, std::s
   return true;
 }
 
+// Keeps the previous content in a copy while the target is written in
+// place, so even SIGKILL or a power loss midway leaves a whole copy to
+// recover from, which the editor offers at the next Open. The copy lies
+// beside the target; where that folder takes no new file (or none could
+// ever be removed from it), in the user's state folder. The copy is named
+// only once it is complete. False when there is no copy.
+// Where a write in place keeps the previous content meanwhile.
+enum class CopyPlace {
+  Beside,       // beside the target, or in the state folder where its folder takes no new file
+  StateFolder,  // the target's folder could never remove it (append-only)
+  None,         // a restore: the copy it restores stays until it is done
+};
+
+bool KeepPreviousContent(std::optional<TTemporaryFile>& copy, const std::string& target,
+                         std::span<const std::uint8_t> previous, std::uint64_t newSize, std::uint64_t newHash,
+                         CopyPlace place, const std::string& shownPath) {
+  if (place == CopyPlace::None) return false;
+  TRecoveryCopy made;
+  made.size = previous.size();
+  made.hash = HashOf(previous);
+  made.newSize = newSize;
+  made.newHash = newHash;
+  made.madeNs = NowNs();
+  const std::string full = FullPathOf(target);
+  const TBytes record = CopyRecord(made, full);
+  if (place == CopyPlace::Beside && WriteCopy(copy.emplace(), target, previous, record, shownPath)) return true;
+  const std::string stem = StateCopyStem(full);
+  if (stem.empty()) return false;
+  return WriteCopy(copy.emplace(), stem, previous, record, shownPath);
+}
+
 // Writes the source into the existing file itself, for the files a rename
 // would damage. The previous content is read first (and kept in a hidden
 // copy where the folder allows); when a step fails after the file began to
 // change, it is written back before the error is reported, and the message
 // says what the file holds afterwards, as read back.
 std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, bool followLinks,
-                           const std::string& shownPath, const TWriteChecks& checks, bool mayKeepCopy) {
+                           const std::string& shownPath, const TWriteChecks& checks, CopyPlace copyPlace) {
   TFile file = TFile::OpenToWrite(target, followLinks, shownPath);
   const std::uint64_t oldSize = file.OpenedSize();
   TBytes previous;
@@ -182,10 +339,11 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
   if (file.ReadAt(previous.data(), previous.size(), 0, shownPath) != previous.size()) {
     Fail(CannotWrite, shownPath, "the file became shorter while it was read");
   }
-  if (checks.beforeReplace) checks.beforeReplace(HashOfSource(source));
-  file.ReserveForWrite(previous.size(), source.Size(), mayKeepCopy ? previous.size() : 0, shownPath);
-  TTemporaryFile copy;
-  const bool kept = mayKeepCopy && KeepPreviousContent(copy, target, previous, shownPath);
+  const std::uint64_t newHash = HashOfSource(source);
+  if (checks.beforeReplace) checks.beforeReplace(newHash);
+  file.ReserveForWrite(previous.size(), source.Size(), previous.size(), shownPath);
+  std::optional<TTemporaryFile> copy;
+  const bool kept = KeepPreviousContent(copy, target, previous, source.Size(), newHash, copyPlace, shownPath);
 
   std::size_t highWater = 0;
   try {
@@ -198,14 +356,21 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     file.Flush(shownPath);
     const std::uint64_t hash = VerifyContent(file, source, shownPath);
     file.Close(shownPath);
+    if (kept) {
+      // The copy goes with the finished write, for good: one that came back
+      // after a power loss would be offered for a file that needs none.
+      const std::string folder = FolderOf(copy->Name());
+      copy.reset();
+      SyncFolder(folder);
+    }
     return hash;
   } catch (const EFileError& error) {
     if (highWater == 0) throw;
     // Where the previous content can still be found, when the file lost it.
     const auto previousContent = [&] {
       if (!kept) return std::string("could not be written back");
-      const std::string where = " is kept in \"" + copy.Name() + "\"";
-      copy.Keep();
+      const std::string where = " is kept in \"" + copy->Name() + "\"";
+      copy->Keep();
       return where;
     };
     // A failed close has already given up the file.
@@ -295,7 +460,10 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
         if (asNewName) {
           temp.NameAsTarget(path);
         } else {
-          temp.ReplaceTarget(path);
+          temp.ReplaceTarget(path, checks.replacedAsAgreed ? std::function([&](const TFile& cameOut) {
+                               return checks.replacedAsAgreed(HashOfOpenFile(cameOut, path));
+                             })
+                                                           : nullptr);
         }
         TFileStamp stamp = FileSystem::StampOf(target);
         stamp.hash = hash;
@@ -312,8 +480,9 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
       Fail(CannotWrite, path, "cannot create a file in the folder \"" + folder + "\": " + Describe(error));
     }
   }
-  // A folder that only takes new names could never remove the hidden copy.
-  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path, checks, !onlyNewNames);
+  // A folder that only takes new names could never remove the copy.
+  const std::uint64_t hash = WriteInPlace(target, source, followLinks, path, checks,
+                                          onlyNewNames ? CopyPlace::StateFolder : CopyPlace::Beside);
   TFileStamp stamp = FileSystem::StampOf(target);
   stamp.hash = hash;
   return stamp;
@@ -524,36 +693,96 @@ std::uint64_t CopyFileReplacing(const std::string& source, const std::string& de
   }
 }
 
-std::vector<std::string> RecoveryCopiesOf(const std::string& path) {
-  const std::string target = FinalTarget(path);
-  const std::string prefix = RecoveryCopyPrefix(target);
-  std::vector<std::string> copies;
-  for (const std::string& name : NamesIn(FolderOf(target))) {
-    if (name.size() == prefix.size() + 12 && name.starts_with(prefix) && name.ends_with(".tmp")) {
-      copies.push_back(Beside(target, name));
-    }
+std::vector<TRecoveryCopy> RecoveryCopiesOf(const std::string& path) {
+  std::vector<TRecoveryCopy> copies;
+  try {
+    const std::string target = FinalTarget(path);
+    const std::string full = FullPathOf(target);
+    const auto lookIn = [&](const std::string& besideOf) {
+      const std::string prefix = NameOf(besideOf).empty() ? std::string() : RecoveryCopyPrefix(besideOf);
+      for (const std::string& name : NamesIn(FolderOf(besideOf))) {
+        if (!NamedLikeCopy(name, prefix)) continue;
+        if (auto copy = ProvenCopy(Beside(besideOf, name), full)) copies.push_back(std::move(*copy));
+      }
+    };
+    lookIn(target);
+    if (const std::string stem = StateCopyStem(full); !stem.empty()) lookIn(stem);
+  } catch (const std::exception&) {
+    // A name that cannot be followed (a loop of links) has no copies.
   }
-  std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) {
-    return FileSystem::StampOf(a).modifiedNs < FileSystem::StampOf(b).modifiedNs;
-  });
+  std::sort(copies.begin(), copies.end(),
+            [](const TRecoveryCopy& a, const TRecoveryCopy& b) { return a.madeNs < b.madeNs; });
   return copies;
 }
 
-void RestoreFromCopy(const std::string& path, const std::string& copy) {
+TBytes ReadRecoveryCopy(const TRecoveryCopy& copy) {
+  TBytes content;
+  const auto proven = ProvenCopy(copy.path, copy.target, &content);
+  if (!proven || proven->hash != copy.hash || proven->madeNs != copy.madeNs) {
+    Fail(CannotRead, copy.path, "it no longer holds the copy of the file's previous content");
+  }
+  return content;
+}
+
+namespace {
+
+// The name of a file kept beside stem: stem + ".before-restore-<local date
+// and time>", with a number added when that is taken.
+std::string KeptName(const std::string& stem, int attempt) {
+  const std::time_t now = std::time(nullptr);
+  char when[32] = "";
+  if (const std::tm* local = std::localtime(&now)) std::strftime(when, sizeof when, "%Y%m%d-%H%M%S", local);
+  return stem + ".before-restore-" + when + (attempt == 0 ? "" : "-" + std::to_string(attempt));
+}
+
+// Keeps what the file at target holds as a new file beside it or, where its
+// folder takes no new file, in the state folder. Returns its path; empty
+// when there is no file to keep.
+std::string KeepReplaced(const std::string& target, const std::string& shownPath) {
+  if (!FileSystem::StampOf(target).known) return {};
+  std::string failure;
+  for (const std::string& stem : {target, StateCopyStem(FullPathOf(target))}) {
+    if (stem.empty()) continue;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::string kept = KeptName(stem, attempt);
+      if (!NameFitsWithSuffix(kept, "")) break;
+      if (FileSystem::StampOf(kept).known) continue;  // taken: another name
+      try {
+        CopyFileReplacing(target, kept);
+        return kept;
+      } catch (const EFileError& error) {
+        failure = error.what();
+        break;
+      }
+    }
+  }
+  Fail(CannotWrite, shownPath,
+       "what the file holds now could not be kept before the copy is written back, so nothing was written" +
+           (failure.empty() ? std::string() : " (" + failure + ")"));
+}
+
+}  // namespace
+
+std::string RestoreFromCopy(const std::string& path, const TRecoveryCopy& copy) {
   LetFileSizeLimitFail();
   const TTerminationHeld held;
-  const FileSource from(copy);
+  const TBytes content = ReadRecoveryCopy(copy);
   const std::string target = FinalTarget(path);
   Inspect(target, true, true, path);
+  const std::string kept = KeepReplaced(target, path);
   // Into the file itself: its links, owner and access list stay. A failure
   // midway is repaired as for any write in place; the copy stays until the
   // file holds its content, read back.
-  WriteInPlace(target, from, true, path, {}, false);
+  WriteInPlace(target, MemorySource(content), true, path, {}, CopyPlace::None);
   RemoveRecoveryCopy(copy);
+  return kept;
 }
 
-void RemoveRecoveryCopy(const std::string& copy) {
-  if (!RemoveFile(copy) && !IsMissing(LastError())) Fail("Cannot remove", copy, LastError());
+void RemoveRecoveryCopy(const TRecoveryCopy& copy) {
+  if (!RemoveFile(copy.path) && !IsMissing(LastError())) Fail("Cannot remove", copy.path, LastError());
+  // Gone for good: after a power loss a copy that came back would be
+  // offered again for a file that no longer needs it.
+  SyncFolder(FolderOf(copy.path));
 }
 
 bool NameFitsWithSuffix(const std::string& path, const std::string& suffix) {

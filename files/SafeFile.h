@@ -59,6 +59,12 @@ struct TWriteChecks {
   // or the first byte written in place), with the hash of that content. It
   // may throw (EFileChanged) to stop the write; the target is then untouched.
   std::function<void(std::uint64_t)> beforeReplace;
+  // Whether the file the new content replaced, given its content hash, was
+  // the version agreed to. Where the system can exchange two names in one
+  // step, the file is exchanged rather than renamed over and this is asked
+  // of what actually came out: false puts that file back and stops the
+  // write with EFileChanged. Elsewhere beforeReplace is the last look.
+  std::function<bool(std::uint64_t)> replacedAsAgreed;
 };
 
 // Writes data to the file at path so that a failure never leaves a damaged
@@ -84,15 +90,36 @@ TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t
 std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination,
                                 const TFileStamp* expected = nullptr);
 
-// The copies of path's previous content that a write in place stopped by a
-// kill or a power loss left beside it ("game.srm.recovery-<number>.tmp"),
-// each whole, oldest first.
-std::vector<std::string> RecoveryCopiesOf(const std::string& path);
-// Writes a recovery copy's content back into the file itself, so its links,
-// owner and access list stay, reads it back, then removes the copy.
-void RestoreFromCopy(const std::string& path, const std::string& copy);
+// A copy of a file's previous content that a write in place stopped by a
+// kill or a power loss left behind ("game.srm.recovery-<8 hex digits>.tmp"
+// beside it, or in StateFolder() where its folder takes no new file),
+// proven to be the editor's own: a record at its end names the file it was
+// made for and holds the hashes of the content kept and of the content the
+// write was putting in its place. Anything else of such a name is ignored,
+// never offered, never removed.
+struct TRecoveryCopy {
+  std::string path;         // the copy itself
+  std::string target;       // the full path of the file it was made for
+  std::int64_t madeNs = 0;  // when the write began, ns since 1970
+  std::uint64_t size = 0;   // the previous content kept
+  std::uint64_t hash = 0;
+  std::uint64_t newSize = 0;  // what the write was putting in its place
+  std::uint64_t newHash = 0;
+};
+// The proven copies of the file at path, oldest first. Never throws for a
+// copy that fails its proof: it is left out.
+std::vector<TRecoveryCopy> RecoveryCopiesOf(const std::string& path);
+// The previous content a copy keeps, proven again as it is read; EFileError
+// when it no longer proves itself.
+TBytes ReadRecoveryCopy(const TRecoveryCopy& copy);
+// Writes a copy's content back into the file itself, so its links, owner
+// and access list stay, reads it back, then removes the copy. What the file
+// held is kept first, as a new file beside it ("game.srm.before-restore-
+// <date>-<time>", or in StateFolder()); returns that file's path. Nothing is
+// written when it cannot be kept.
+std::string RestoreFromCopy(const std::string& path, const TRecoveryCopy& copy);
 // Removes a recovery copy the user chose not to use.
-void RemoveRecoveryCopy(const std::string& copy);
+void RemoveRecoveryCopy(const TRecoveryCopy& copy);
 
 // Whether a file named name + suffix fits in the folder of path (names are
 // limited, usually to 255 bytes).

@@ -354,9 +354,44 @@ bool TCVsave::Open(const std::string& path) {
   return true;
 }
 
-void TCVsave::RestoreFrom(const std::string& copy) {
-  RestoreFromCopy(FileName, copy);
-  Open(FileName);
+std::optional<TRecoveryOffer> TCVsave::RecoveryOfferFor(const std::string& path) {
+  std::vector<TRecoveryCopy> copies = RecoveryCopiesOf(path);
+  for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+    try {
+      if (!HoldsSave(ReadRecoveryCopy(*copy))) continue;
+    } catch (const EFileError&) {
+      continue;
+    }
+    TFileStamp now;
+    try {
+      now = StampOf(path, true);
+    } catch (const EFileError&) {
+      now = {};  // unreadable now: nothing shows the file whole
+    }
+    if (now.known && std::uint64_t(now.size) == copy->size && now.hash == copy->hash) {
+      RemoveRecoveryCopy(*copy);  // stopped before it changed a byte
+      continue;
+    }
+    const bool finished = now.known && std::uint64_t(now.size) == copy->newSize && now.hash == copy->newHash;
+    return TRecoveryOffer{*copy, finished ? TRecoveryCase::Finished : TRecoveryCase::Torn};
+  }
+  return std::nullopt;
+}
+
+std::string TCVsave::RestoreFrom(const std::string& path, const TRecoveryCopy& copy) {
+  const std::string kept = RestoreFromCopy(path, copy);
+  Open(path);
+  return kept;
+}
+
+bool TCVsave::HoldsSave(std::span<const std::uint8_t> bytes) {
+  if (StartsWithSignature(bytes) && bytes.size() >= MinimumImageSize) return true;
+  if (!CompressedSave::LooksCompressed(bytes.first(std::min(bytes.size(), CompressedSave::MagicSize)))) return false;
+  try {
+    return CheckImage(CompressedSave::Decode(bytes).data);
+  } catch (const CompressedSave::EDamaged&) {
+    return false;
+  }
 }
 
 bool TCVsave::FileHoldsSave(const std::string& path) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -242,6 +243,17 @@ struct TOutsideChange {
   std::int64_t modifiedNs = 0;  // when it was last written; 0 when unknown
 };
 
+// What a file holds beside the copy of its previous content that an
+// interrupted save left.
+enum class TRecoveryCase {
+  Torn,      // neither version whole: the save was stopped while it wrote
+  Finished,  // the new version whole: only the copy's removal was missed
+};
+struct TRecoveryOffer {
+  TRecoveryCopy copy;
+  TRecoveryCase fileHolds = TRecoveryCase::Torn;
+};
+
 // The form a save file is kept in: the memory image as it is, or the
 // compressed container emulator front ends write (CompressedSave.h).
 enum class TSaveForm { Plain, Compressed };
@@ -276,11 +288,17 @@ class TCVsave {
   void Save(const std::string& path, const TSaveOptions& options = {});
   // Whether the file at path holds a save, in either form.
   static bool FileHoldsSave(const std::string& path);
-  // Copies of the document's file's previous content that an interrupted
-  // save left beside it, oldest first; RestoreFrom writes one back into the
-  // file itself and opens the file again.
-  std::vector<std::string> RecoveryCopies() const { return RecoveryCopiesOf(FileName); }
-  void RestoreFrom(const std::string& copy);
+  // The newest copy of the previous content of the file at path that an
+  // interrupted save left (RecoveryCopiesOf) and that holds a save, with
+  // what the file holds beside it; asked also of a file that cannot be
+  // opened. A copy of exactly what the file holds keeps nothing the file
+  // does not: it is removed on the way.
+  static std::optional<TRecoveryOffer> RecoveryOfferFor(const std::string& path);
+  // Writes the copy back into the file itself (RestoreFromCopy), then opens
+  // it. Returns where what the file held is kept.
+  std::string RestoreFrom(const std::string& path, const TRecoveryCopy& copy);
+  // Whether bytes hold a save, in either form.
+  static bool HoldsSave(std::span<const std::uint8_t> bytes);
   static constexpr const char* BackupSuffix = ".bak";
   static std::string BackupNameOf(const std::string& path) { return path + BackupSuffix; }
   // Whether the backup's name fits beside path (names are limited in length).

@@ -9,6 +9,7 @@
 #endif
 
 #include "DragHelpers.h"
+#include "FileFaults.h"
 #include "WindowFixture.h"
 #include "model/TitleCode.h"
 
@@ -691,44 +692,63 @@ class MainWindowTest : public QObject {
 
 #endif
 
-  // A copy of the previous content that an interrupted save left beside the
-  // file is offered at Open: Yes writes it back into the file itself, No
-  // keeps the file; either way the copy goes. Closing the box decides nothing.
+#ifndef _WIN32  // a second hard link makes the save write in place
+  // A save written into the file itself whose write and repair both failed
+  // keeps the previous content in a copy and says so; the next Open offers
+  // it: Yes writes it back into the file itself, No keeps the file and
+  // removes the copy, closing the box decides nothing.
   void recoveryCopyIsOfferedAtOpen_data() {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("money");  // shown afterwards
+    QTest::addColumn<bool>("restored");
     QTest::addColumn<bool>("copyStays");
-    QTest::newRow("Yes restores it") << int(Answer::Yes) << 2222 << false;
-    QTest::newRow("No keeps the file") << int(Answer::No) << 1111 << false;
-    QTest::newRow("closed: nothing decided") << int(Answer::Closed) << 1111 << true;
+    QTest::newRow("Yes restores it") << int(Answer::Yes) << true << false;
+    QTest::newRow("No keeps the file") << int(Answer::No) << false << false;
+    QTest::newRow("closed: nothing decided") << int(Answer::Closed) << false << true;
   }
   void recoveryCopyIsOfferedAtOpen() {
     QFETCH(int, answer);
-    QFETCH(int, money);
+    QFETCH(bool, restored);
     QFETCH(bool, copyStays);
     WindowFixture f;
-    TImage now = Plausible(55), previous = now;
-    now[Money(1)] = 1111 & 0xFF;
-    now[Money(1) + 1] = 1111 >> 8;
-    previous[Money(1)] = 2222 & 0xFF;
-    previous[Money(1) + 1] = 2222 >> 8;
-    const QString path = f.Path("game.srm"), copy = f.Path("game.srm.recovery-0000abcd.tmp");
-    Write(path, now);
-    Write(copy, previous);
-    Write(f.Path("other.srm.recovery-00001234.tmp"), previous);  // another file's: not offered
+    // Two pieces of a write: the second one fails.
+    const TImage previous = Plausible(55, (std::size_t{1} << 20) + 4096);
+    const QString path = f.Path("game.srm");
+    Write(path, previous);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(f.Path("alias.srm")).constData()), 0);
+    Write(f.Path("other.srm.recovery-00001234.tmp"), previous);  // not the editor's: never offered
+    TCVsave save;
+    save.Open(path.toStdString());
+    std::fill(save.Image.begin() + 20000, save.Image.end(), 0x5A);
+    QString failure;
+    {
+      Faults faults;
+      faults.failing = FileFaults::Call::Write;
+      faults.passes = 1;
+      faults.repairFails = true;
+      try {
+        save.Save(path.toStdString());
+      } catch (const EFileError& error) {
+        failure = QString::fromLocal8Bit(error.what());
+      }
+    }
+    const QStringList copies = QDir(f.Path("")).entryList({"game.srm.recovery-*.tmp"});
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(failure.contains("is kept in") && failure.contains(copies.first()), qPrintable(failure));
+    const TImage damaged = Read(path);
+    QVERIFY(damaged != previous);
+
     Platform::Script::Answer(Answer(answer));
     f.OpenPath(path);
     QCOMPARE(f.Errors(), QStringList());
-    QCOMPARE(Platform::Script::Boxes().size(), 1);
     const QString question = Platform::Script::Boxes().first().text;
-    QVERIFY2(question.contains("\"game.srm\" was stopped before it finished") &&
-                 question.contains("\"game.srm.recovery-0000abcd.tmp\""),
+    QVERIFY2(question.contains("\"game.srm\" was stopped before it finished") && question.contains(copies.first()),
              qPrintable(question));
-    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(money));
-    QCOMPARE(Read(path), money == 2222 ? previous : now);
-    QCOMPARE(QFile::exists(copy), copyStays);
+    QCOMPARE(Read(path), restored ? previous : damaged);
+    QCOMPARE(f.Document().Image, restored ? previous : damaged);
+    QCOMPARE(QFile::exists(f.Path(copies.first())), copyStays);
     QVERIFY(QFile::exists(f.Path("other.srm.recovery-00001234.tmp")));
   }
+#endif
 
   // The save is deleted while the backup question is open: a backup the user
   // asked for cannot be made, and the user is asked before the file is

@@ -23,6 +23,7 @@
 #include <limits>
 #include <random>
 
+#include "ChildProcess.h"
 #include "FileFaults.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
@@ -38,70 +39,6 @@ struct stat StatOf(const QString& path) {
   ::stat(Local(path).constData(), &st);
   return st;
 }
-
-// The handlers the test framework installs (its crash handler among them)
-// must not run in a child: one that runs while the child is still inside
-// fork() can deadlock. Reset first thing in every forked child.
-void ResetSignalsInChild() {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-    std::signal(signal, SIG_DFL);
-  }
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-// No child of these tests may keep the test waiting: one still running after
-// this long is taken for hung and killed (its status then says SIGKILL).
-constexpr auto ChildLimit = std::chrono::seconds(120);
-
-int WaitForChild(pid_t pid) {
-  const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid || done < 0) return status;
-    QTest::qSleep(10);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
-  return status;
-}
-
-// What a child writes to fd until it closes its end, or `most` bytes, read
-// for no longer than the limit.
-QByteArray ReadFromChild(int fd, qsizetype most = std::numeric_limits<qsizetype>::max()) {
-  const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
-  QByteArray bytes;
-  while (bytes.size() < most && std::chrono::steady_clock::now() < deadline) {
-    pollfd readable{fd, POLLIN, 0};
-    if (::poll(&readable, 1, 100) <= 0) continue;
-    char buffer[512];
-    const ssize_t n = ::read(fd, buffer, static_cast<std::size_t>(std::min<qsizetype>(most - bytes.size(), 512)));
-    if (n <= 0) break;
-    bytes.append(buffer, n);
-  }
-  return bytes;
-}
-
-// Starts body in a child process whose inherited handlers are reset first
-// thing; the child ends with 0, or 3 when body throws.
-pid_t StartChild(const std::function<void()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ResetSignalsInChild();
-    try {
-      body();
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  return pid;
-}
-
-// Runs body in a child process and returns its wait status.
-int InChild(const std::function<void()>& body) { return WaitForChild(StartChild(body)); }
 
 bool Chattr(const QString& flags, const QString& path) { return QProcess::execute("chattr", {flags, path}) == 0; }
 
@@ -1014,7 +951,8 @@ class SavePathTest : public QObject {
     faults.action = [&](FileFaults::Call call, const QString&) {
       if (call != FileFaults::Call::Write || !copies.isEmpty()) return;
       copies = Leftovers();
-      copyWasWhole = copies.size() == 1 && Read(Path(copies.first())) == image;
+      const std::vector<TRecoveryCopy> proven = RecoveryCopiesOf(path.toStdString());
+      copyWasWhole = copies.size() == 1 && proven.size() == 1 && ReadRecoveryCopy(proven.front()) == image;
       // Read while the copy is there: it holds the save's content, for the user alone.
       if (copies.size() == 1) copyMode = int(StatOf(Path(copies.first())).st_mode & 07777);
     };
@@ -1086,7 +1024,9 @@ class SavePathTest : public QObject {
     } else {
       QVERIFY2(what.contains("could not be written back") && left.size() == 1 && what.contains(left.first()),
                qPrintable(what + " / " + left.join(", ")));
-      QCOMPARE(FirstDifference(Read(Path(left.first())), image), QString());
+      const std::vector<TRecoveryCopy> proven = RecoveryCopiesOf(path.toStdString());
+      QCOMPARE(proven.size(), std::size_t{1});
+      QCOMPARE(FirstDifference(ReadRecoveryCopy(proven.front()), image), QString());
     }
   }
 
@@ -1670,18 +1610,22 @@ class SavePathTest : public QObject {
       QTest::qSleep(static_cast<int>(random() % 25));
       ::kill(pid, SIGKILL);
       WaitForChild(pid);
-      const std::vector<std::string> copies = RecoveryCopiesOf(path.toStdString());
+      const std::vector<TRecoveryCopy> copies = RecoveryCopiesOf(path.toStdString());
       const TImage now = Read(path);
       if (now != before && now != after) {
         ++torn;
         QCOMPARE(copies.size(), std::size_t{1});
-        QCOMPARE(Read(QString::fromStdString(copies.front())), before);
+        QCOMPARE(copies.front().newHash, HashOf(after));
       }
-      for (const std::string& copy : copies) {
-        const TImage kept = Read(QString::fromStdString(copy));
-        QVERIFY(kept == before);
-        RestoreFromCopy(path.toStdString(), copy);
+      for (const TRecoveryCopy& copy : copies) {
+        QVERIFY(ReadRecoveryCopy(copy) == before);
+        const TImage replaced = Read(path);
+        const QString kept = QString::fromStdString(RestoreFromCopy(path.toStdString(), copy));
         QCOMPARE(Read(path), before);
+        // What the restore wrote over is kept, and is no copy to offer.
+        QCOMPARE(Read(kept), replaced);
+        QVERIFY(RecoveryCopiesOf(path.toStdString()).empty());
+        QVERIFY(QFile::remove(kept));
       }
       QCOMPARE(StatOf(path).st_ino, StatOf(alias).st_ino);
       QCOMPARE(int(StatOf(path).st_nlink), 2);

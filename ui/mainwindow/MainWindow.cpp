@@ -394,9 +394,14 @@ void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { FilterFileDrop(event); }
 void TfrmPri::dropEvent(QDropEvent* event) { FilterFileDrop(event); }
 
 void TfrmPri::OpenFile(const std::string& path) {
-  {
+  try {
     Platform::BusyCursor busy;
     FSave->Open(path);
+  } catch (const EInvalidFile&) {
+    // A save stopped midway can leave a file that is no save at all: the
+    // copy of its previous content is its way back.
+    if (!OfferRecovery(path, false)) throw;
+    return;
   }
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();
@@ -405,35 +410,64 @@ void TfrmPri::OpenFile(const std::string& path) {
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
-  OfferRecovery();
+  OfferRecovery(path, true);
 }
 
-void TfrmPri::OfferRecovery() {
-  const std::vector<std::string> copies = FSave->RecoveryCopies();
-  if (copies.empty()) return;
-  const std::string& copy = copies.back();  // the latest interrupted save
-  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
-  const QString copyName = QFileInfo(ShownPath(copy)).fileName();
-  const QString when = QFileInfo(ShownPath(copy)).lastModified().toString("yyyy-MM-dd HH:mm:ss");
-  const auto answer = Platform::Ask(
-      this, "A save of \"" + name +
-                "\" was stopped before it finished (the program was ended or the power went) and left a copy of "
-                "the file's previous content: \"" +
-                copyName + "\", from " + when +
-                ".\n\nYes writes that content back into the file itself (its links, owner and permissions stay) "
-                "and opens it. No keeps the file as it is now. Either way the copy is then removed.");
-  if (answer == Platform::Answer::Yes) {
-    {
-      Platform::BusyCursor busy;
-      FSave->RestoreFrom(copy);
-    }
-    ShowSlot();
-    history_->Reset(FSave->EncodedSlots());
-    ShowFileInTitle();
-    FileSettled();
-  } else if (answer == Platform::Answer::No) {
-    RemoveRecoveryCopy(copy);
+bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
+  std::optional<TRecoveryOffer> offer;
+  {
+    Platform::BusyCursor busy;
+    offer = TCVsave::RecoveryOfferFor(path);
   }
+  if (!offer) return false;
+  const QString name = QFileInfo(ShownPath(path)).fileName();
+  const QString copyName = ShownPath(offer->copy.path);
+  const QString when = QDateTime::fromMSecsSinceEpoch(offer->copy.madeNs / 1'000'000).toString("yyyy-MM-dd HH:mm:ss");
+  const QString later = "Cancel decides later: both stay, and this question comes again at the next Open.";
+  const QString question =
+      offer->fileHolds == TRecoveryCase::Torn
+          ? "A save of \"" + name + "\" was stopped before it finished (the program was ended or the power went), " +
+                "so the file may be damaged. A copy of its previous content was kept: \"" + copyName + "\", from " +
+                when +
+                ".\n\nYes writes that content back into the file itself (its links, owner and permissions stay) "
+                "and opens it; what the file holds now is kept beside it. No keeps the file as it is now and "
+                "removes the copy. " +
+                later
+          : "A save of \"" + name + "\" finished writing the file at " + when +
+                ", but the program was ended before it removed the copy of the version before it: \"" + copyName +
+                "\". The file holds the saved version whole.\n\nYes puts that earlier version back (what the file "
+                "holds now is kept beside it). No keeps the file as it is and removes the copy. " +
+                later;
+  switch (Platform::Ask(this, question, true)) {
+    case Platform::Answer::Yes: break;
+    case Platform::Answer::No: RemoveRecoveryCopy(offer->copy); return false;
+    default: return false;  // Escape or Cancel: nothing decided
+  }
+  if (opened) CommitPendingEdit();  // so that undoing the restore brings every edit back
+  std::string kept;
+  {
+    Platform::BusyCursor busy;
+    kept = FSave->RestoreFrom(path, offer->copy);
+  }
+  if (opened) {
+    ShowSlot();
+    // One step: Undo gives back what the file held, to be saved again.
+    history_->Record(FSave->EncodedSlots(), "Restore", TEditPlace{FSlot, QString()}, false);
+    history_->MarkSaved(FSave->EncodedSlots());
+  } else {
+    FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
+    ShowSlot();
+    FOpened = true;
+    history_->Reset(FSave->EncodedSlots());
+    EnableEditing(true);
+  }
+  ShowFileInTitle();
+  FileSettled();
+  if (!kept.empty()) {
+    Platform::Inform(this, "The copy was written back into \"" + name + "\". What the file held before is kept in \"" +
+                               ShownPath(kept) + "\".");
+  }
+  return true;
 }
 
 // The next or previous page, round the end as a tab widget's own keys go.

@@ -117,9 +117,12 @@ class TfrmPri : public QMainWindow {
   // After the window read or wrote its file: the notice goes, the watch
   // follows the file.
   void FileSettled();
-  // After Open: a copy of the file's previous content that an interrupted
-  // save left beside it is offered back, then removed.
-  void OfferRecovery();
+  // At Open (opened: after it, else after the file was refused): a copy of
+  // the file's previous content that an interrupted save left is offered
+  // back. Yes restores it and opens the file (after an Open, as one step
+  // Undo takes back), No removes it, Escape or Cancel decide nothing.
+  // Returns whether the file was restored and opened.
+  bool OfferRecovery(const std::string& path, bool opened);
   // Whether another program changed the file since the window read or
   // wrote it; a notice says so, once for each content.
   void CheckDisk();
