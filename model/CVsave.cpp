@@ -422,6 +422,11 @@ void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
     if (options.backup) CopyFileReplacing(path, BackupNameOf(path), options.agreed ? &*options.agreed : nullptr);
   };
   checks.beforeReplace = [&](std::uint64_t) { stillAgreed(); };
+  // What the new file replaced is compared too, where the system can show
+  // it: another version put there after the last look is put back.
+  if (options.agreed && options.agreed->known) {
+    checks.replacedAsAgreed = [&](std::uint64_t replaced) { return replaced == options.agreed->hash; };
+  }
   Stamp = WriteFileSafely(path, bytes, checks);
   FileName = path;
   Form = form;

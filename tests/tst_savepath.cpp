@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@
 #include "FileFaults.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
+#include "model/SaveQuestions.h"
 
 using namespace TestImages;
 
@@ -625,6 +627,52 @@ class SavePathTest : public QObject {
     save.Save(path.toStdString(), TSaveOptions{backup, agreed, {}});
     QCOMPARE(MoneyIn(Read(path), 1), save.Partidas[1].Galdors);
     if (backup) QCOMPARE(Read(bak), theirs);
+  }
+
+  // Another program renames a new version over the save at the very moment
+  // the new file takes its place, after every look: the version that came
+  // out is seen and put back, and the question comes again. No keeps the
+  // other program's version; Yes writes over it, agreed to this time.
+  void versionSlippedInAtTheReplaceIsPutBack_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the other program's version") << false;
+    QTest::newRow("Yes writes over it") << true;
+  }
+  void versionSlippedInAtTheReplaceIsPutBack() {
+    QFETCH(bool, replace);
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(37);
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x21;
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x1111;
+    Faults faults;
+    int slipped = 0;
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call != FileFaults::Call::Rename || slipped++ > 0) return;
+      Write(Path("theirs.new"), theirs);
+      QCOMPARE(::rename(Local(Path("theirs.new")).constData(), Local(path).constData()), 0);
+    };
+    QStringList asked;
+    const auto ask = [&](TSaveQuestion question) {
+      asked << (question == TSaveQuestion::ReplaceChanged ? "replace changed" : "other");
+      return replace ? TSaveAnswer::Yes : TSaveAnswer::No;
+    };
+    Write(Path("one"), {});
+    Write(Path("two"), {});
+    const bool exchanges = ::renameat2(AT_FDCWD, Local(Path("one")).constData(), AT_FDCWD,
+                                       Local(Path("two")).constData(), RENAME_EXCHANGE) == 0;
+    QFile::remove(Path("one"));
+    QFile::remove(Path("two"));
+    if (!exchanges) QSKIP("this file system cannot exchange two names: the look before the rename is all there is");
+    const TSaveOutcome outcome = SaveAsking(save, path.toStdString(), TSaveRequest{false, std::nullopt, nullptr}, ask);
+    QCOMPARE(asked, QStringList{"replace changed"});
+    QCOMPARE(outcome, replace ? TSaveOutcome::Saved : TSaveOutcome::Declined);
+    QCOMPARE(MoneyIn(Read(path), 1), replace ? save.Partidas[1].Galdors : MoneyIn(image, 1));
+    QCOMPARE(MoneyIn(Read(path), 2), MoneyIn(replace ? image : theirs, 2));
+    QVERIFY(Leftovers().isEmpty());
   }
 
   // A missing file was agreed to: the save creates it, unless another
