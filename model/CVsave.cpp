@@ -450,9 +450,9 @@ TDiskState TCVsave::DiskState(const std::string& path, const TFileStamp& base, T
     if (now != nullptr) *now = TFileStamp{};
     return TDiskState::Missing;
   }
-  if (!FileHoldsSave(FileName)) return TDiskState::NotASave;
+  const bool holdsSave = FileHoldsSave(FileName);
   if (now != nullptr) *now = StampOf(FileName, true);
-  return TDiskState::Changed;
+  return holdsSave ? TDiskState::Changed : TDiskState::NotASave;
 }
 
 TOutsideChange TCVsave::OutsideChange() const {

@@ -315,7 +315,8 @@ class TCVsave {
   // Looks at the document's own file before it is written over, against
   // base (by default the file as last read or written). Unchanged for any
   // other path. now, when given, receives the file's stamp with its content
-  // hash (unknown when it is missing): what the user agrees to write over.
+  // hash (unknown when it is missing): what the user agrees to write over,
+  // whatever it holds.
   TDiskState DiskState(const std::string& path) const { return DiskState(path, Stamp); }
   TDiskState DiskState(const std::string& path, const TFileStamp& base, TFileStamp* now = nullptr) const;
   // The document's own file as another program left it (for a notice).

@@ -16,7 +16,14 @@ class TSaveRun {
     switch (save_.DiskState(path_, agreed_ ? *agreed_ : save_.Stamp, &now)) {
       case TDiskState::Unchanged:
       case TDiskState::Missing: agreed_ = now; return std::nullopt;
-      case TDiskState::NotASave: return TSaveOutcome::NotASave;
+      case TDiskState::NotASave:
+        // Emulators truncate their file before they write it: one stopped
+        // there leaves it empty, and the edits are the way back.
+        if (ask_(now.size == 0 ? TSaveQuestion::ReplaceEmpty : TSaveQuestion::ReplaceNotASave) != TSaveAnswer::Yes) {
+          return TSaveOutcome::Declined;
+        }
+        agreed_ = now;
+        return std::nullopt;
       case TDiskState::Changed:
         if (ask_(TSaveQuestion::ReplaceChanged) != TSaveAnswer::Yes) return TSaveOutcome::Declined;
         agreed_ = now;

@@ -23,6 +23,11 @@ enum class TSaveQuestion {
   // fit): save without one? (Yes or No)
   SaveWithoutBackupFileGone,
   SaveWithoutBackupNameTooLong,
+  // The document's own file became empty (the program writing it may have
+  // been stopped), or holds something that is no save, since it was read or
+  // written: write the document over it? (Yes or No)
+  ReplaceEmpty,
+  ReplaceNotASave,
 };
 
 enum class TSaveAnswer { Yes, No, Cancel };
@@ -30,7 +35,6 @@ enum class TSaveAnswer { Yes, No, Cancel };
 enum class TSaveOutcome {
   Saved,
   Declined,  // the user said no: nothing written
-  NotASave,  // the document's own file no longer holds a save: nothing written
 };
 
 using TAskSaveQuestion = std::function<TSaveAnswer(TSaveQuestion)>;

@@ -965,7 +965,62 @@ class MainWindowTest : public QObject {
     QCOMPARE(Read(path), theirs);
   }
 
-  void failedRevertThenSaveRefuses() {
+  // The file became empty (an emulator stopped right after truncating it)
+  // or something else while it was open: Save, and Save As to its own
+  // name, ask first; Yes writes the edits (a backup, when asked for, keeps
+  // what was there), No leaves the file as it is.
+  void emptiedOrReplacedFileAsksBeforeSaving_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    const QByteArray empty, other(20000, 'q');
+    const QString isEmpty = "is empty now: the program writing it may have been stopped.\nWrite your edits to it?";
+    const QString noSave = "no longer holds a Crimson Vault save";
+    QTest::newRow("empty, Save, Yes with a backup") << empty << false << int(Answer::Yes) << isEmpty;
+    QTest::newRow("empty, Save, No") << empty << false << int(Answer::No) << isEmpty;
+    QTest::newRow("empty, Save As to its own name, Yes") << empty << true << int(Answer::Yes) << isEmpty;
+    QTest::newRow("no save, Save, Yes with a backup") << other << false << int(Answer::Yes) << noSave;
+    QTest::newRow("no save, Save As to its own name, No") << other << true << int(Answer::No) << noSave;
+  }
+  void emptiedOrReplacedFileAsksBeforeSaving() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, saveAs);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    WindowFixture f;
+    const QString path = f.OpenImage(Plausible(49));
+    f.Edit("edGaldors")->setText("321");
+    f.Leave();
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(content);
+    }
+    Platform::Script::Answer(Answer(answer));
+    Platform::Script::Answer(Answer::Yes);  // the backup question, for Save
+    if (saveAs) {
+      Platform::Script::FileName(path);
+      f.Action("acSalvComo")->trigger();
+    } else {
+      f.Action("acSalvar")->trigger();
+    }
+    QCOMPARE(f.Errors(), QStringList());
+    const QString question = Platform::Script::Boxes().first().text;
+    QVERIFY2(question.contains(QDir::toNativeSeparators(path)) && question.contains(asked), qPrintable(question));
+    if (Answer(answer) == Answer::No) {
+      QCOMPARE(Platform::Script::Boxes().size(), 1);
+      QCOMPARE(Read(path), TImage(content.begin(), content.end()));
+      QCOMPARE(f.Edit("edGaldors")->text(), "321");
+      return;
+    }
+    QCOMPARE(Word(Read(path), Money(1)), 321);
+    QVERIFY(!f.window->isWindowModified());
+    if (!saveAs) QCOMPARE(Read(path + ".bak"), TImage(content.begin(), content.end()));
+  }
+
+  // A Revert that fails leaves the edits; Save As to another file still works.
+  void failedRevertKeepsTheEdits() {
     WindowFixture f;
     const QString path = f.OpenImage(Plausible(49));
     f.Edit("edGaldors")->setText("321");
@@ -975,15 +1030,7 @@ class MainWindowTest : public QObject {
     f.Action("acReverter")->trigger();
     QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file does not start with the save signature: it may be "
                                      "another game's save or a save state."});
-    f.Save(Answer::No);
-    QCOMPARE(f.Errors().size(), 2);
-    const QString refusal = f.Errors().last();
-    QVERIFY2(refusal.contains(QDir::toNativeSeparators(path)) &&
-                 refusal.contains("no longer a Crimson Vault save file") && refusal.contains("Save As") &&
-                 refusal.endsWith('.'),
-             qPrintable(refusal));
     QCOMPARE(Read(path), other);
-    // Save As to another file still works.
     Platform::Script::FileName(f.Path("rescued.srm"));
     f.Action("acSalvComo")->trigger();
     QCOMPARE(Word(Read(f.Path("rescued.srm")), Money(1)), 321);

@@ -16,7 +16,7 @@ using namespace TestImages;
 namespace {
 
 // What the other program does, and when.
-enum class Outside { Nothing, Changes, Removes, WritesNoSave };
+enum class Outside { Nothing, Changes, Removes, WritesNoSave, Empties };
 
 // The question at which the other program acts (or before the save starts,
 // or right before the write).
@@ -28,6 +28,8 @@ const char* Name(TSaveQuestion question) {
     case TSaveQuestion::Backup: return "backup";
     case TSaveQuestion::SaveWithoutBackupFileGone: return "without backup: gone";
     case TSaveQuestion::SaveWithoutBackupNameTooLong: return "without backup: long name";
+    case TSaveQuestion::ReplaceEmpty: return "replace empty";
+    case TSaveQuestion::ReplaceNotASave: return "replace no save";
   }
   return "?";
 }
@@ -52,7 +54,6 @@ class SaveQuestionsTest : public QObject {
 
     const int saved = int(TSaveOutcome::Saved);
     const int declined = int(TSaveOutcome::Declined);
-    const int notASave = int(TSaveOutcome::NotASave);
     const int nothing = int(Outside::Nothing), changes = int(Outside::Changes), removes = int(Outside::Removes),
               noSave = int(Outside::WritesNoSave);
     const int before = int(When::Before), atBackup = int(When::AtBackupQuestion), beforeWrite = int(When::BeforeWrite);
@@ -91,8 +92,14 @@ class SaveQuestionsTest : public QObject {
     QTest::newRow("removed before: nothing to back up") << removes << before << true << "y"
                                                         << "without backup: gone" << saved << "ours"
                                                         << "none";
-    QTest::newRow("no longer a save") << noSave << before << true << ""
-                                      << "" << notASave << "theirs"
+    QTest::newRow("no longer a save: kept") << noSave << before << true << "n"
+                                            << "replace no save" << declined << "theirs"
+                                            << "none";
+    QTest::newRow("no longer a save: written, what was there backed up") << noSave << before << true << "yy"
+                                                                         << "replace no save,backup" << saved << "ours"
+                                                                         << "theirs";
+    QTest::newRow("emptied: written") << int(Outside::Empties) << before << true << "yn"
+                                      << "replace empty,backup" << saved << "ours"
                                       << "none";
     QTest::newRow("changed right before the write: asked, then written") << changes << beforeWrite << true << "yy"
                                                                          << "backup,replace changed" << saved << "ours"
@@ -136,6 +143,7 @@ class SaveQuestionsTest : public QObject {
         case Outside::Changes: Write(path, theirs); break;
         case Outside::Removes: QVERIFY(QFile::remove(path)); break;
         case Outside::WritesNoSave: Write(path, Random(100, 3)); break;
+        case Outside::Empties: Write(path, TImage()); break;
       }
     };
     if (When(when) == When::Before) act();
@@ -164,13 +172,15 @@ class SaveQuestionsTest : public QObject {
     if (fileHolds == "none") {
       QVERIFY(!QFile::exists(path));
     } else if (fileHolds == "theirs" && Outside(outside) == Outside::WritesNoSave) {
-      QCOMPARE(Read(path).size(), std::size_t{100});
+      QCOMPARE(Read(path), Random(100, 3));
     } else {
       QCOMPARE(Read(path), contents.at(fileHolds));
     }
     const QString backup = path + ".bak";
     if (backupHolds == "none") {
       QVERIFY(!QFile::exists(backup));
+    } else if (backupHolds == "theirs" && Outside(outside) == Outside::WritesNoSave) {
+      QCOMPARE(Read(backup), Random(100, 3));
     } else {
       QCOMPARE(Read(backup), contents.at(backupHolds));
     }

@@ -577,6 +577,16 @@ TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& 
         default: return TSaveAnswer::Cancel;
       }
     }
+    case TSaveQuestion::ReplaceEmpty:
+    case TSaveQuestion::ReplaceNotASave:
+      return Platform::Ask(this, "The file \"" + shown + "\" " +
+                                     (question == TSaveQuestion::ReplaceEmpty
+                                          ? "is empty now: the program writing it may have been stopped."
+                                          : "no longer holds a Crimson Vault save: another program wrote something "
+                                            "else there.") +
+                                     "\nWrite your edits to it?") == Platform::Answer::Yes
+                 ? TSaveAnswer::Yes
+                 : TSaveAnswer::No;
     case TSaveQuestion::SaveWithoutBackupFileGone:
       offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
       break;
@@ -607,11 +617,6 @@ void TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
       history_->MarkSaved(FSave->EncodedSlots());
       ShowFileInTitle();  // Save As names another file, or another form
       FileSettled();
-      break;
-    case TSaveOutcome::NotASave:
-      Platform::ShowError(this, "The file \"" + ShownPath(FSave->FileName) +
-                                    "\" is no longer a Crimson Vault save file, so nothing was written to it.\n"
-                                    "Use Save As to choose another file");
       break;
     case TSaveOutcome::Declined: break;
   }
