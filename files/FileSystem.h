@@ -107,6 +107,9 @@ class TFile {
   // policy, over Shortfall.
   void ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy,
                        const std::string& shownPath);
+  // Gives back the room reserved past the file's end when the write does
+  // not happen after all: a refused save must not leave the disk fuller.
+  void GiveBackReserved();
 
  private:
   // Closes the file; 0, or the system's error.

@@ -293,7 +293,11 @@ TError TFile::CloseNow() { return ::close(std::exchange(handle_->fd, -1)) == 0 ?
 std::uint64_t TFile::Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std::uint64_t keptCopy) {
   if (newSize > oldSize && ::fallocate(handle_->fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
                                        static_cast<off_t>(newSize - oldSize)) != 0) {
-    if (IsNoSpace(errno)) return newSize - oldSize;
+    // ext4 keeps what it allocated before it ran out.
+    if (IsNoSpace(errno)) {
+      GiveBackReserved();
+      return newSize - oldSize;
+    }
     // A file system that cannot reserve (exFAT through FUSE, some network
     // mounts) is asked how much is free instead, before any byte changes.
     struct statvfs space {};
@@ -311,6 +315,15 @@ std::uint64_t TFile::Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std
     return needed;
   }
   return 0;
+}
+
+// A cut at the file's own size frees the blocks allocated past its end
+// (ext4 and xfs keep them until then); the content is not touched.
+void TFile::GiveBackReserved() {
+  struct stat st {};
+  if (::fstat(handle_->fd, &st) == 0) {
+    [[maybe_unused]] const int ignored = ::ftruncate(handle_->fd, st.st_size);
+  }
 }
 
 // ---- Targets ------------------------------------------------------------------

@@ -292,6 +292,9 @@ std::uint64_t TFile::Shortfall(std::uint64_t oldSize, std::uint64_t newSize, std
   return 0;
 }
 
+// Nothing is reserved on Windows: the free space is only asked.
+void TFile::GiveBackReserved() {}
+
 // ---- Targets ------------------------------------------------------------------
 
 TTarget Inspect(const std::string& target, bool /*followLinks*/, bool willWriteInto, const std::string& shownPath) {

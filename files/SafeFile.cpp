@@ -341,9 +341,15 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
   }
   const std::uint64_t newHash = HashOfSource(source);
   if (checks.beforeReplace) checks.beforeReplace(newHash);
-  file.ReserveForWrite(previous.size(), source.Size(), previous.size(), shownPath);
   std::optional<TTemporaryFile> copy;
-  const bool kept = KeepPreviousContent(copy, target, previous, source.Size(), newHash, copyPlace, shownPath);
+  bool kept = false;
+  try {
+    file.ReserveForWrite(previous.size(), source.Size(), previous.size(), shownPath);
+    kept = KeepPreviousContent(copy, target, previous, source.Size(), newHash, copyPlace, shownPath);
+  } catch (const EFileError&) {
+    file.GiveBackReserved();  // refused before a byte changed: the disk as it was too
+    throw;
+  }
 
   std::size_t highWater = 0;
   try {
@@ -564,6 +570,7 @@ void TFile::ReserveForWrite(std::uint64_t oldSize, std::uint64_t newSize, std::u
     Fail(CannotWrite, shownPath, LastError());
   }
   if (const std::uint64_t needed = Shortfall(oldSize, newSize, keptCopy); needed != 0) {
+    GiveBackReserved();
     NotEnoughSpace(shownPath, needed);
   }
 }

@@ -12,7 +12,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca openbox speech-dispatcher
-  e2fsprogs dosfstools btrfs-progs ntfs-3g libxxhash-dev zlib1g-dev acl
+  e2fsprogs dosfstools btrfs-progs xfsprogs ntfs-3g libxxhash-dev zlib1g-dev acl
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

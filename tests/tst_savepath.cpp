@@ -28,6 +28,7 @@
 #include "FileFaults.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
+#include "model/CompressedSave.h"
 #include "model/SaveQuestions.h"
 
 using namespace TestImages;
@@ -1331,6 +1332,60 @@ class SavePathTest : public QObject {
     }
     QVERIFY2(what.contains("not enough free space") && what.contains("was not changed"), qPrintable(what));
     QCOMPARE(FirstDifference(Read(path), first), QString());
+    QVERIFY(Leftovers(mountPoint).isEmpty());
+  }
+
+  // Save As plain over a hard-linked compressed save needs far more room
+  // than is free: refused before a byte changes, and the room the refused
+  // write reserved is given back (ext4 keeps what it allocated before it
+  // ran out): the file's blocks and the free space are as before.
+  void refusedGrowthGivesBackTheSpace_data() {
+    QTest::addColumn<QStringList>("mkfs");
+    QTest::newRow("ext4") << QStringList{"mkfs.ext4", "-q", "-F", "-m", "0", "-b", "4096"};
+    QTest::newRow("xfs") << QStringList{"mkfs.xfs", "-q", "-f"};
+  }
+  void refusedGrowthGivesBackTheSpace() {
+    QFETCH(QStringList, mkfs);
+    const QString mountPoint = Path("mnt");
+    const QString why = MountImage(Path("fs.img"), 320, mkfs, mountPoint);
+    if (!why.isEmpty()) QSKIP(qPrintable(why));
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+    const QString path = mountPoint + "/game.srm";
+    TImage image = Plausible(67, 8u << 20);
+    std::fill(image.begin() + 16384, image.end(), 0);  // compresses to a few KiB
+    const TBytes compressed = CompressedSave::Encode(image);
+    Write(path, compressed);
+    QVERIFY(::link(Local(path).constData(), Local(mountPoint + "/alias.srm").constData()) == 0);
+    ::sync();
+    struct statvfs space {};
+    QCOMPARE(::statvfs(Local(mountPoint).constData(), &space), 0);
+    const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
+    const qint64 keep = 2 << 20;  // room for a quarter of the plain save
+    if (free <= keep) QSKIP("the image holds too little room");
+    {
+      QFile filler(mountPoint + "/filler");
+      QVERIFY(filler.open(QIODevice::WriteOnly));
+      QCOMPARE(::posix_fallocate(filler.handle(), 0, free - keep), 0);
+    }
+    ::sync();
+    QCOMPARE(::statvfs(Local(mountPoint).constData(), &space), 0);
+    const auto freeBefore = space.f_bfree;
+    const auto blocksBefore = StatOf(path).st_blocks;
+    TCVsave save;
+    save.Open(path.toStdString());
+    QCOMPARE(save.Form, TSaveForm::Compressed);
+    QString what;
+    try {
+      save.Save(path.toStdString(), TSaveOptions{false, std::nullopt, TSaveForm::Plain});
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.contains("not enough free space") && what.contains("was not changed"), qPrintable(what));
+    QCOMPARE(Read(path), compressed);
+    ::sync();
+    QCOMPARE(StatOf(path).st_blocks, blocksBefore);
+    QCOMPARE(::statvfs(Local(mountPoint).constData(), &space), 0);
+    QCOMPARE(space.f_bfree, freeBefore);
     QVERIFY(Leftovers(mountPoint).isEmpty());
   }
 
