@@ -48,7 +48,11 @@ void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> 
     if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
     return;
   }
-  if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_STREAM_ERROR) {
+  // zlib gives no message for a stream that needs a preset dictionary.
+  if (result == Z_NEED_DICT) {
+    Damaged(ChunkName(index) + " is not valid zlib data (it needs a preset dictionary, which saves never use)");
+  }
+  if (result == Z_DATA_ERROR || result == Z_STREAM_ERROR) {
     Damaged(ChunkName(index) + " is not valid zlib data (" + (z.msg != nullptr ? z.msg : "unknown error") + ")");
   }
   if (result == Z_MEM_ERROR) throw std::bad_alloc();

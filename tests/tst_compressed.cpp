@@ -106,6 +106,9 @@ class CompressedTest : public QObject {
                                      << "chunk 4 is missing (12288 of 16384 bytes read)";
     QTest::newRow("zlib error") << "zlib"
                                 << "chunk 2 is not valid zlib data";
+    QTest::newRow("a chunk needing a preset dictionary") << "dictionary"
+                                                         << "chunk 2 is not valid zlib data (it needs a preset "
+                                                            "dictionary, which saves never use)";
     QTest::newRow("more data than declared") << "less declared"
                                              << "chunk 4 holds more than the 4000 bytes expected";
     QTest::newRow("less data than declared") << "more declared"
@@ -136,6 +139,11 @@ class CompressedTest : public QObject {
     if (damage == "truncated") file.resize(file.size() - 5);
     if (damage == "missing chunk") file.resize(ChunkAt(file, 3));
     if (damage == "zlib") file[ChunkAt(file, 1) + 4] ^= 0xFF;  // the zlib header
+    if (damage == "dictionary") {
+      // A zlib header that asks for a preset dictionary (its FDICT bit).
+      file[ChunkAt(file, 1) + 4] = 0x78;
+      file[ChunkAt(file, 1) + 5] = 0xBB;
+    }
     if (damage == "less declared") PutLittle(file, 12, 16384 - 96, 8);
     if (damage == "more declared") PutLittle(file, 12, 16384 + 100, 8);
     if (damage == "inner trailing") {
