@@ -37,9 +37,11 @@ inline const std::string CannotWrite = "Cannot write";
 // What the file layer never reads or writes, found by a system layer; the
 // policy words the refusal the same on every system.
 enum class TRefusal {
-  Folder,    // a folder where a file was expected
-  NotAFile,  // a device, a pipe, anything but a regular file on a disk
-  ReadOnly,  // the user marked the file read-only (for every user, root too)
+  Folder,      // a folder where a file was expected
+  NotAFile,    // a device, a pipe, anything but a regular file on a disk
+  ReadOnly,    // the user marked the file read-only (for every user, root too)
+  Immutable,   // marked so that nobody may change it (chattr +i)
+  AppendOnly,  // marked so that it may only grow (chattr +a)
 };
 [[noreturn]] void Refuse(const std::string& verb, const std::string& path, TRefusal why);
 // Throws the "not enough free space" error for a write in place. Defined
@@ -207,6 +209,10 @@ std::string Beside(const std::string& target, const std::string& name);
 std::vector<std::string> NamesIn(const std::string& folder);
 // Removes a file; false, with the last error set, when it cannot.
 bool RemoveFile(const std::string& path);
+// The hidden temporary files beside target that a save of target killed
+// before its rename may have left, by their names alone (where the names
+// say which file they were for).
+std::vector<std::string> LeftoverTemporaries(const std::string& target);
 // Makes the names in a folder as they are now (a file removed or named)
 // outlast a power loss; nothing where the system does that itself.
 void SyncFolder(const std::string& folder);
@@ -224,6 +230,8 @@ bool TakesOnlyNewNames(const std::string& folder);
 // no link); the link itself is then kept.
 std::string FinalTarget(const std::string& path);
 std::string FolderOf(const std::string& path);
+// Whether a folder is at path (following links).
+bool IsFolder(const std::string& path);
 std::string NameOf(const std::string& path);
 // The longest name, in bytes, the folder takes.
 std::size_t LongestName(const std::string& folder);

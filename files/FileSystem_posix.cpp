@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -66,11 +67,13 @@ TFileStamp StampFrom(const struct stat& st) {
 // A name for a temporary file beside the target. It stays well below the
 // 255-byte limit of a name whatever the target's name is: at most 48 bytes of
 // it (cut at a character boundary), so every legal name can be saved.
+constexpr std::size_t TemporaryStemBytes = 48;
+
 std::string TemporaryName(const std::string& target) {
   static std::mt19937_64 random{std::random_device{}()};
   std::string stem = NameOf(target);
-  if (stem.size() > 48) {
-    std::size_t cut = 48;
+  if (stem.size() > TemporaryStemBytes) {
+    std::size_t cut = TemporaryStemBytes;
     while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // no half UTF-8 character
     stem.resize(cut);
   }
@@ -169,6 +172,16 @@ std::optional<std::uint32_t> NtfsAttributesOf(const std::string& path, bool foll
                                   : ::lgetxattr(path.c_str(), NtfsAttributes, be.data(), be.size());
   if (got != static_cast<ssize_t>(be.size())) return std::nullopt;
   return (std::uint32_t{be[0]} << 24) | (std::uint32_t{be[1]} << 16) | (std::uint32_t{be[2]} << 8) | be[3];
+}
+
+// The file's own flags (immutable, append-only), where the file system has them.
+std::optional<int> FileFlagsOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  int flags = 0;
+  const bool known = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  ::close(fd);
+  return known ? std::optional<int>(flags) : std::nullopt;
 }
 
 }  // namespace
@@ -355,7 +368,17 @@ TTarget Inspect(const std::string& target, bool followLinks, bool willWriteInto,
     // knows immutable and append-only files and every other refusal the
     // system has, so a refused save is refused before anything is written.
     const int probe = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (probe < 0) Fail(CannotWrite, shownPath, errno);
+    if (probe < 0) {
+      const TError error = errno;
+      // "Operation not permitted" alone does not tell the user which mark to take off.
+      if (error == EPERM) {
+        if (const auto flags = FileFlagsOf(target)) {
+          if (*flags & FS_IMMUTABLE_FL) Refuse(CannotWrite, shownPath, TRefusal::Immutable);
+          if (*flags & FS_APPEND_FL) Refuse(CannotWrite, shownPath, TRefusal::AppendOnly);
+        }
+      }
+      Fail(CannotWrite, shownPath, error);
+    }
     ::close(probe);
   }
   existing.exists = true;
@@ -526,6 +549,24 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+// Only names that hold the target's whole name: a shortened one could be
+// another file's.
+std::vector<std::string> LeftoverTemporaries(const std::string& target) {
+  std::vector<std::string> found;
+  const std::string stem = NameOf(target);
+  if (stem.size() > TemporaryStemBytes) return found;
+  const std::string prefix = "." + stem + ".";
+  for (const std::string& name : NamesIn(FolderOf(target))) {
+    if (name.size() != prefix.size() + 20 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string digits = name.substr(prefix.size(), 16);
+    if (std::all_of(digits.begin(), digits.end(),
+                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+      found.push_back((fs::path(FolderOf(target)) / name).string());
+    }
+  }
+  return found;
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
@@ -680,6 +721,11 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 std::size_t LongestName(const std::string& folder) {
   const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);

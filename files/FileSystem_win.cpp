@@ -395,6 +395,9 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(SystemName(path).c_str()) != 0; }
 
+// The temporary names on Windows do not say which save they were for.
+std::vector<std::string> LeftoverTemporaries(const std::string&) { return {}; }
+
 // NTFS journals its names: a removal or a rename outlasts a power loss.
 void SyncFolder(const std::string&) {}
 
@@ -499,6 +502,11 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   const std::size_t cut = path.find_last_of("/\\");
   return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(SystemName(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::size_t LongestName(const std::string&) { return 255; }

@@ -417,6 +417,26 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
 
 enum class Purpose { Save, Backup };
 
+// A save killed between writing its hidden temporary file and renaming it
+// (where the system cannot make the file without a name) leaves a full copy
+// of the content it was writing; the next save of the same file removes
+// such files when they are provably a save's: named for this file, a
+// regular file of the user's own, not a link, and untouched for longer than
+// any save takes, so another program's save under way is never disturbed.
+constexpr std::int64_t LeftoverAgeNs = std::int64_t{10} * 60 * 1'000'000'000;
+
+void RemoveLeftovers(const std::string& target) {
+  for (const std::string& leftover : LeftoverTemporaries(target)) {
+    try {
+      const TFile file = TFile::OpenOwnToRead(leftover);
+      if (NowNs() - file.Stamp(leftover).modifiedNs < LeftoverAgeNs) continue;
+    } catch (const EFileError&) {
+      continue;  // not a file of the user's own: not the editor's
+    }
+    RemoveFile(leftover);
+  }
+}
+
 TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purpose, const TWriteChecks& checks,
                  const TFile* copiedFrom = nullptr) {
   LetFileSizeLimitFail();
@@ -424,6 +444,7 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
   const bool followLinks = purpose == Purpose::Save;
   const std::string target = followLinks ? FinalTarget(path) : path;
   const TTarget existing = Inspect(target, followLinks, purpose == Purpose::Save, path);
+  if (purpose == Purpose::Save) RemoveLeftovers(target);
   if (checks.checked) checks.checked();
 
   // Replacing through a verified temporary file and a rename is preferred:
@@ -528,6 +549,10 @@ std::string RecoveryCopyName(const std::string& target, std::uint64_t number) {
     case TRefusal::Folder: Fail(verb, path, "Is a directory");
     case TRefusal::NotAFile: Fail(verb, path, "Not a regular file");
     case TRefusal::ReadOnly: Fail(verb, path, "the file is read-only");
+    case TRefusal::Immutable:
+      Fail(verb, path, "the file is marked immutable (chattr +i), so nobody may change it until the mark is removed");
+    case TRefusal::AppendOnly:
+      Fail(verb, path, "the file is marked append-only (chattr +a), so it can only grow and cannot be rewritten");
   }
   Fail(verb, path, "Not a regular file");
 }
@@ -672,6 +697,8 @@ bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<cons
 }
 
 std::uint64_t HashFile(const std::string& path) { return HashOfSource(FileSource(path)); }
+
+bool IsFolderAt(const std::string& path) { return FileSystem::IsFolder(path); }
 
 TBytes ReadWholeFile(const std::string& path) { return *ReadFileIf(path, 0, {}); }
 

@@ -46,6 +46,9 @@ bool FilePasses(const std::string& path, std::size_t minimumSize, std::span<cons
 // The content hash of the file at path, read in pieces.
 std::uint64_t HashFile(const std::string& path);
 
+// Whether a folder is at path (following links).
+bool IsFolderAt(const std::string& path);
+
 // Reads a regular file whole. Throws EFileError naming the file and the reason.
 TBytes ReadWholeFile(const std::string& path);
 

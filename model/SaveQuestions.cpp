@@ -12,6 +12,11 @@ class TSaveRun {
   // changed the document's own file since the user last agreed.
   std::optional<TSaveOutcome> MayWriteOver() {
     if (!save_.IsOwnFile(path_)) return std::nullopt;  // another file: the file dialog asked
+    // A folder put at the file's name (while a question was open, or
+    // during the write) is no file to compare or to write over.
+    if (IsFolderAt(path_)) {
+      throw EFileError("Cannot write \"" + path_ + "\": another program put a folder at its name; nothing was written");
+    }
     TFileStamp now;
     switch (save_.DiskState(path_, agreed_ ? *agreed_ : save_.Stamp, &now)) {
       case TDiskState::Unchanged:

@@ -676,6 +676,34 @@ class SavePathTest : public QObject {
     QVERIFY(Leftovers().isEmpty());
   }
 
+  // A folder put at the save's name while it was written: the save stops,
+  // writes nothing, and says what it found in words.
+  void folderPutAtTheNameDuringTheSave() {
+    const QString path = Path("game.srm");
+    Write(path, Plausible(38));
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors ^= 0x0101;
+    Faults faults;
+    faults.action = [&](FileFaults::Call call, const QString&) {
+      if (call != FileFaults::Call::Fsync || QFileInfo(path).isDir()) return;
+      QFile::remove(path);
+      QDir().mkpath(path);
+    };
+    QString what;
+    try {
+      SaveAsking(save, path.toStdString(), TSaveRequest{false, std::nullopt, nullptr},
+                 [](TSaveQuestion) { return TSaveAnswer::Yes; });
+    } catch (const EFileError& error) {
+      what = QString::fromLocal8Bit(error.what());
+    }
+    QVERIFY2(what.startsWith("Cannot write \"" + path + "\"") && what.contains("a folder") &&
+                 what.contains("nothing was written"),
+             qPrintable(what));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(Leftovers().isEmpty());
+  }
+
   // A missing file was agreed to: the save creates it, unless another
   // program has put something there meanwhile.
   void agreedMissingFile() {
@@ -761,9 +789,9 @@ class SavePathTest : public QObject {
     QTest::newRow("read-only file") << "readonly"
                                     << "read-only";
     QTest::newRow("immutable file") << "+i"
-                                    << "Operation not permitted";
+                                    << "the file is marked immutable (chattr +i)";
     QTest::newRow("append-only file") << "+a"
-                                      << "Operation not permitted";
+                                      << "the file is marked append-only (chattr +a)";
     QTest::newRow("a folder at the save's name") << "folder"
                                                  << "Is a directory";
   }
@@ -1675,6 +1703,55 @@ class SavePathTest : public QObject {
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
       }
     }
+  }
+
+  // Where no file can be made without a name, a save killed between its
+  // hidden temporary file and the rename leaves that file, a full copy. The
+  // next save of the same file removes it once it is older than any save
+  // takes; what is not provably such a leftover stays.
+  void leftoversOfKilledSavesGoAtTheNextSave() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(64);
+    Write(path, image);
+    const pid_t pid = StartChild([&] {
+      TCVsave save;
+      save.Open(path.toStdString());
+      save.Partidas[1].Galdors ^= 0x0F0F;
+      Faults faults;
+      faults.failing = FileFaults::Call::CreateUnnamed;
+      faults.error = EOPNOTSUPP;
+      faults.action = [](FileFaults::Call call, const QString&) {
+        if (call == FileFaults::Call::Rename) ::raise(SIGKILL);
+      };
+      save.Save(path.toStdString());
+    });
+    const int status = WaitForChild(pid);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QStringList left = Leftovers();
+    QCOMPARE(left.size(), 1);
+    const QString leftover = Path(left.first());
+    QVERIFY(QFileInfo(leftover).fileName().startsWith(".game.srm."));
+    // Lookalikes that must stay: another user's, a link, another file's.
+    const QString others = Path(".game.srm.00000000000000aa.tmp"), link = Path(".game.srm.00000000000000bb.tmp"),
+                  anotherFiles = Path(".other.srm.00000000000000cc.tmp");
+    Write(others, image);
+    QCOMPARE(::chown(Local(others).constData(), 65534, 65534), 0);
+    QVERIFY(QFile::link(leftover, link));
+    Write(anotherFiles, image);
+    const auto age = [&](const QString& file) {
+      const struct timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+      QCOMPARE(::utimensat(AT_FDCWD, Local(file).constData(), past, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Save(path.toStdString());
+    QVERIFY2(QFile::exists(leftover), "a recent one may be another save's, under way");
+    for (const QString& file : {leftover, others, link, anotherFiles}) age(file);
+    save.Save(path.toStdString());
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(QFile::exists(others));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFile::exists(anotherFiles));
   }
 
   // A save written in place (a hard link) killed at random moments: the file
