@@ -221,8 +221,8 @@ void SyncFolder(const std::string& folder);
 std::string FullPathOf(const std::string& path);
 // The user's own folder for what the editor keeps between runs (recovery
 // copies of saves whose folder takes no new file), readable by the user
-// alone, made when missing; empty when there is none.
-std::string StateFolder();
+// alone; made when missing if make, else empty then, as when there is none.
+std::string StateFolder(bool make);
 
 // A folder that takes new names but lets none be removed or replaced.
 bool TakesOnlyNewNames(const std::string& folder);

@@ -582,7 +582,7 @@ std::string FullPathOf(const std::string& path) {
   return folder + (folder.ends_with('/') ? "" : "/") + NameOf(path);
 }
 
-std::string StateFolder() {
+std::string StateFolder(bool make) {
   // XDG's state home, where a program keeps what should outlast a restart
   // but is not the user's document.
   std::string base;
@@ -594,9 +594,11 @@ std::string StateFolder() {
     return {};
   }
   const std::string folder = base + "/cvsaveeditor";
-  std::error_code ignored;
-  fs::create_directories(base, ignored);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  if (make) {
+    std::error_code ignored;
+    fs::create_directories(base, ignored);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  }
   struct stat st {};
   // Only a folder of the user's own, which nobody else can write into.
   if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||

@@ -416,7 +416,7 @@ std::string FullPathOf(const std::string& path) {
   return Narrow(full);
 }
 
-std::string StateFolder() {
+std::string StateFolder(bool make) {
   // The local (not roaming) application data folder: copies of saves are
   // this machine's business.
   const DWORD length = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
@@ -425,7 +425,11 @@ std::string StateFolder() {
   base.resize(::GetEnvironmentVariableW(L"LOCALAPPDATA", base.data(), length));
   if (base.empty()) return {};
   const std::string folder = Narrow(base) + "\\cvsaveeditor";
-  if (!::CreateDirectoryW(SystemName(folder).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  if (make && !::CreateDirectoryW(SystemName(folder).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+    return {};
+  }
+  const DWORD attributes = ::GetFileAttributesW(SystemName(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
   return folder;
 }
 

@@ -244,8 +244,8 @@ std::optional<TRecoveryCopy> ProvenCopy(const std::string& path, const std::stri
 
 // Where the copies of a file whose folder takes no new file are kept: the
 // user's state folder, under a name made of the file's full path.
-std::string StateCopyStem(const std::string& fullTarget) {
-  const std::string folder = StateFolder();
+std::string StateCopyStem(const std::string& fullTarget, bool make) {
+  const std::string folder = StateFolder(make);
   if (folder.empty()) return {};
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(fullTarget.data()),
                                             fullTarget.size());
@@ -315,7 +315,7 @@ bool KeepPreviousContent(std::optional<TTemporaryFile>& copy, const std::string&
   const std::string full = FullPathOf(target);
   const TBytes record = CopyRecord(made, full);
   if (place == CopyPlace::Beside && WriteCopy(copy.emplace(), target, previous, record, shownPath)) return true;
-  const std::string stem = StateCopyStem(full);
+  const std::string stem = StateCopyStem(full, true);
   if (stem.empty()) return false;
   return WriteCopy(copy.emplace(), stem, previous, record, shownPath);
 }
@@ -740,7 +740,7 @@ std::vector<TRecoveryCopy> RecoveryCopiesOf(const std::string& path) {
       }
     };
     lookIn(target);
-    if (const std::string stem = StateCopyStem(full); !stem.empty()) lookIn(stem);
+    if (const std::string stem = StateCopyStem(full, false); !stem.empty()) lookIn(stem);
   } catch (const std::exception&) {
     // A name that cannot be followed (a loop of links) has no copies.
   }
@@ -775,7 +775,8 @@ std::string KeptName(const std::string& stem, int attempt) {
 std::string KeepReplaced(const std::string& target, const std::string& shownPath) {
   if (!FileSystem::StampOf(target).known) return {};
   std::string failure;
-  for (const std::string& stem : {target, StateCopyStem(FullPathOf(target))}) {
+  for (const bool inStateFolder : {false, true}) {
+    const std::string stem = inStateFolder ? StateCopyStem(FullPathOf(target), true) : target;
     if (stem.empty()) continue;
     for (int attempt = 0; attempt < 10; ++attempt) {
       const std::string kept = KeptName(stem, attempt);
