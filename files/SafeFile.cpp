@@ -26,6 +26,43 @@ constexpr std::size_t PieceSize = std::size_t{1} << 20;
 
 FileFaults::Injector* injector = nullptr;
 
+// A buffer for pieces, taken from a few kept for the thread: a save of a
+// megabyte would otherwise allocate, zero-fill and fault in fresh pages for
+// every piece buffer, every time, which costs as much as writing it. Each
+// holder has its own buffer, so pieces in use at once never share one.
+class TPieceBuffer {
+ public:
+  explicit TPieceBuffer(std::size_t size) {
+    if (Kept().empty()) {
+      buffer_ = std::make_unique<TBytes>();
+    } else {
+      buffer_ = std::move(Kept().back());
+      Kept().pop_back();
+    }
+    if (buffer_->size() < size) buffer_->resize(size);  // not zero-filled
+    size_ = size;
+  }
+  ~TPieceBuffer() {
+    // At most a piece's size is kept: a larger buffer (a copy's content) goes.
+    if (buffer_->size() <= PieceSize) Kept().push_back(std::move(buffer_));
+  }
+  TPieceBuffer(const TPieceBuffer&) = delete;
+  TPieceBuffer& operator=(const TPieceBuffer&) = delete;
+  std::span<std::uint8_t> Bytes() { return std::span(*buffer_).first(size_); }
+
+ private:
+  static std::vector<std::unique_ptr<TBytes>>& Kept() {
+    thread_local std::vector<std::unique_ptr<TBytes>> kept;
+    return kept;
+  }
+  std::unique_ptr<TBytes> buffer_;
+  std::size_t size_ = 0;
+};
+
+std::size_t PieceFor(std::uint64_t size) {
+  return static_cast<std::size_t>(std::min<std::uint64_t>(PieceSize, std::max<std::uint64_t>(size, 1)));
+}
+
 bool HeadPasses(const TFile& file, std::size_t minimumSize, std::span<const std::uint8_t> prefix,
                 const std::string& path) {
   if (file.OpenedSize() < minimumSize) return false;
@@ -77,7 +114,8 @@ class FileSource : public ByteSource {
 };
 
 std::uint64_t HashOfOpenFile(const TFile& file, const std::string& path) {
-  std::vector<std::uint8_t> scratch(PieceSize);
+  TPieceBuffer buffer(PieceSize);
+  const std::span<std::uint8_t> scratch = buffer.Bytes();
   TContentHash hash;
   for (std::uint64_t offset = 0;;) {
     const std::size_t got = file.ReadAt(scratch.data(), scratch.size(), offset, path);
@@ -88,7 +126,8 @@ std::uint64_t HashOfOpenFile(const TFile& file, const std::string& path) {
 }
 
 std::uint64_t HashOfSource(const ByteSource& source) {
-  std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
+  TPieceBuffer buffer(PieceFor(source.Size()));
+  const std::span<std::uint8_t> scratch = buffer.Bytes();
   TContentHash hash;
   for (std::size_t offset = 0; offset < source.Size();) {
     const auto piece = source.Piece(offset, scratch);
@@ -103,7 +142,8 @@ std::uint64_t HashOfSource(const ByteSource& source) {
 // spoil the bytes of a save, never those of a repair.
 void WriteSource(TFile& file, const ByteSource& source, const std::string& path, std::size_t& highWater,
                  bool spoilable = true) {
-  std::vector<std::uint8_t> scratch(std::min(PieceSize, std::max<std::size_t>(source.Size(), 1)));
+  TPieceBuffer buffer(PieceFor(source.Size()));
+  const std::span<std::uint8_t> scratch = buffer.Bytes();
   std::vector<std::uint8_t> spoiled;
   for (std::size_t offset = 0; offset < source.Size();) {
     std::span<const std::uint8_t> piece = source.Piece(offset, scratch);
@@ -123,8 +163,8 @@ void WriteSource(TFile& file, const ByteSource& source, const std::string& path,
 // write the disk or the file system spoiled is caught before it counts.
 // Returns the content hash of what is on disk.
 std::uint64_t VerifyContent(const TFile& file, const ByteSource& source, const std::string& path) {
-  const std::size_t pieceSize = std::min(PieceSize, std::max<std::size_t>(source.Size(), 1));
-  std::vector<std::uint8_t> expected(pieceSize), actual(pieceSize);
+  TPieceBuffer expectedBuffer(PieceFor(source.Size())), actualBuffer(PieceFor(source.Size()));
+  const std::span<std::uint8_t> expected = expectedBuffer.Bytes(), actual = actualBuffer.Bytes();
   TContentHash hash;
   std::size_t offset = 0;
   for (;;) {
@@ -225,7 +265,8 @@ std::optional<TRecoveryCopy> ProvenCopy(const std::string& path, const std::stri
     // The content, read in pieces against its hash.
     TBytes kept;
     if (content != nullptr) kept.resize(static_cast<std::size_t>(copy.size));
-    std::vector<std::uint8_t> piece(std::min<std::size_t>(PieceSize, std::max<std::size_t>(copy.size, 1)));
+    TPieceBuffer buffer(PieceFor(copy.size));
+    const std::span<std::uint8_t> piece = buffer.Bytes();
     TContentHash hash;
     for (std::uint64_t offset = 0; offset < copy.size;) {
       const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), copy.size - offset));
