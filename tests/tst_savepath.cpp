@@ -31,6 +31,11 @@
 #include "model/CompressedSave.h"
 #include "model/SaveQuestions.h"
 
+// xxHash's scalar code, the reference the program's hash must agree with.
+#define XXH_INLINE_ALL
+#define XXH_VECTOR XXH_SCALAR
+#include <xxhash.h>
+
 using namespace TestImages;
 
 namespace {
@@ -240,6 +245,27 @@ class SavePathTest : public QObject {
     QVERIFY(HashOf(longer) != HashOf(all));
   }
 
+  // The hash runs on the widest vector unit the processor has; every one
+  // must give xxHash's own values (recovery copies record them, and a file
+  // is told changed by them), which the scalar reference settles.
+  void hashIsXxh3WhateverTheProcessor_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("a save") << 16384;
+    QTest::newRow("a megabyte and a tail") << (1 << 20) + 17;
+  }
+  void hashIsXxh3WhateverTheProcessor() {
+    QFETCH(int, size);
+    const TImage bytes = Random(static_cast<std::size_t>(size) + 64, 91);
+    const std::span<const std::uint8_t> all(bytes.data(), static_cast<std::size_t>(size));
+    QCOMPARE(HashOf(all), std::uint64_t(XXH3_64bits(all.data(), all.size())));
+    TContentHash pieces;
+    for (std::size_t at = 0; at < all.size(); at += 4099)
+      pieces.Add(all.subspan(at, std::min<std::size_t>(4099, all.size() - at)));
+    QCOMPARE(pieces.Value(), std::uint64_t(XXH3_64bits(all.data(), all.size())));
+    if (size == 0) QCOMPARE(HashOf(all), std::uint64_t{0x2D06800538D394C2});
+  }
+
   void ownFileThroughAnotherName() {
     const QString path = Path("game.srm");
     Write(path, Plausible(22));
@@ -386,6 +412,54 @@ class SavePathTest : public QObject {
       QCOMPARE(Read(path), image);
     }
     QVERIFY(Leftovers(folder).isEmpty());
+  }
+
+  // A save the user may write in a folder that takes no new file from the
+  // user (another user's shared folder): the copy of its previous content
+  // goes to the user's own state folder, where a save killed midway leaves
+  // it, and from where it is restored.
+  void copyOfAFolderWithoutNewFilesIsInTheStateFolder() {
+    if (::geteuid() != 0) QSKIP("needs root to play the other user");
+    QDir(dir_->path()).mkpath("shared");
+    QDir(dir_->path()).mkpath("nobody-state");
+    const QString folder = Path("shared"), path = Path("shared/game.srm"), state = Path("nobody-state");
+    const TImage before = Plausible(39);
+    TImage after = before;
+    std::fill(after.begin() + 9000, after.end(), 0x77);
+    Write(path, before);
+    QCOMPARE(::chown(Local(path).constData(), 65534, 65534), 0);
+    QCOMPARE(::chown(Local(state).constData(), 65534, 65534), 0);
+    ::chmod(Local(folder).constData(), 0755);
+    const QByteArray ownState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", Local(state));
+    const auto restoreState = qScopeGuard([&] { qputenv("XDG_STATE_HOME", ownState); });
+    const QString killed = AsNobody([&] {
+      TCVsave save;
+      save.Open(path.toStdString());
+      save.Image = after;
+      for (int s = 1; s <= 5; ++s) save.Partidas[s].ReadFrom(after);
+      Faults faults;
+      faults.action = [](FileFaults::Call call, const QString&) {
+        if (call == FileFaults::Call::Close) ::raise(SIGKILL);
+      };
+      save.Save(path.toStdString());
+    });
+    QCOMPARE(killed, QString("child did not finish"));
+    QVERIFY(Leftovers(folder).isEmpty());
+    QCOMPARE(QDir(state + "/cvsaveeditor").entryList({"*.recovery-*.tmp"}).size(), 1);
+    const QString restored = AsNobody([&] {
+      const std::vector<TRecoveryCopy> copies = RecoveryCopiesOf(path.toStdString());
+      if (copies.size() != 1) throw std::runtime_error("the copy was not found");
+      if (ReadRecoveryCopy(copies.front()) != before) throw std::runtime_error("the copy is not the previous content");
+      RestoreFromCopy(path.toStdString(), copies.front());
+    });
+    QVERIFY2(restored.isEmpty(), qPrintable(restored));
+    QCOMPARE(Read(path), before);
+    QVERIFY(QDir(state + "/cvsaveeditor").entryList({"*.recovery-*.tmp"}).isEmpty());
+    // What the file held (the finished save) is kept in the state folder too.
+    const QStringList kept = QDir(state + "/cvsaveeditor").entryList({"*.before-restore-*"});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(Read(state + "/cvsaveeditor/" + kept.first()), after);
   }
 
   void newFileInAFolderWithoutWritePermission() {
