@@ -254,6 +254,8 @@ class RecoveryTest : public QObject {
     QVERIFY2(question.contains("finished writing") && question.contains("holds the saved version whole") &&
                  !question.contains("damaged"),
              qPrintable(question));
+    // Enter decides nothing either.
+    QCOMPARE(Platform::Script::Boxes().first().preselected, QMessageBox::Cancel);
     QVERIFY(CopiesIn(f.Path("")).isEmpty());
     if (Answer(answer) == Answer::No) {
       QCOMPARE(Read(path), after);

@@ -33,8 +33,9 @@ ScriptState& State() {
   return state;
 }
 
-Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
-  State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr});
+Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                      QMessageBox::StandardButton preselected) {
+  State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr, preselected});
   if (const auto action = std::exchange(State().whileOpen, nullptr)) action();
   return State().answers.isEmpty() ? Answer::Closed : State().answers.dequeue();
 }
@@ -64,10 +65,12 @@ class TCursorLifted {
   std::vector<Qt::CursorShape> lifted_;
 };
 
-Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+               QMessageBox::StandardButton preselected = QMessageBox::NoButton) {
   const TCursorLifted normalPointer;
-  if (State().active) return ScriptedAnswer(icon, text, buttons);
+  if (State().active) return ScriptedAnswer(icon, text, buttons, preselected);
   QMessageBox box(icon, AppTitle, text, buttons, owner);
+  if (preselected != QMessageBox::NoButton) box.setDefaultButton(preselected);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -83,6 +86,11 @@ Answer Ask(QWidget* owner, const QString& text, bool withCancel) {
   const auto buttons =
       withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   return ShowBox(owner, QMessageBox::Question, text, buttons);
+}
+
+Answer AskUrgingNothing(QWidget* owner, const QString& text) {
+  return ShowBox(owner, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                 QMessageBox::Cancel);
 }
 
 void Inform(QWidget* owner, const QString& text) { ShowBox(owner, QMessageBox::Information, text, QMessageBox::Ok); }

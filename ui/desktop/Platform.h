@@ -29,6 +29,8 @@ enum class Answer { Yes, No, Cancel, Ok, Closed };
 // Question icon, Yes and No (withCancel: Yes, No and Cancel), the application
 // title as caption, owned by owner.
 Answer Ask(QWidget* owner, const QString& text, bool withCancel = false);
+// Yes, No and Cancel with Cancel preselected: Enter decides nothing.
+Answer AskUrgingNothing(QWidget* owner, const QString& text);
 // Information icon and OK.
 void Inform(QWidget* owner, const QString& text);
 // The standard error box: error icon, OK, the message with a final full stop.
@@ -100,7 +102,8 @@ struct Shown {
   QString caption;
   QString text;
   QMessageBox::StandardButtons buttons;
-  bool underBusyCursor;  // a box must never be shown under the busy cursor
+  bool underBusyCursor;                                             // a box must never be shown under the busy cursor
+  QMessageBox::StandardButton preselected = QMessageBox::NoButton;  // NoButton: the box's own (the first)
 };
 
 class Script {

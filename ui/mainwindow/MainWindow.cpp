@@ -438,7 +438,9 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
                 "\". The file holds the saved version whole.\n\nYes puts that earlier version back (what the file "
                 "holds now is kept beside it). No keeps the file as it is and removes the copy. " +
                 later;
-  switch (Platform::Ask(this, question, true)) {
+  const Platform::Answer answer = offer->fileHolds == TRecoveryCase::Torn ? Platform::Ask(this, question, true)
+                                                                          : Platform::AskUrgingNothing(this, question);
+  switch (answer) {
     case Platform::Answer::Yes: break;
     case Platform::Answer::No: RemoveRecoveryCopy(offer->copy); return false;
     default: return false;  // Escape or Cancel: nothing decided
