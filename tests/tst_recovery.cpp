@@ -275,6 +275,63 @@ class RecoveryTest : public QObject {
     QCOMPARE(Read(path), after);
   }
 
+  // A save written into the file itself, killed before each system call
+  // of its kinds in turn: the file is the old save, or the new one whole
+  // (then a copy left is offered as the earlier version), or torn, and then
+  // the copy is offered as such and restores the old save byte for byte.
+  void killedAtEveryCallIsRecoverable_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("size");
+    QTest::newRow("plain, one piece") << "plain" << 16384;
+    QTest::newRow("plain, three pieces") << "plain" << (2 << 20) + 4096;
+    QTest::newRow("compressed, shorter") << "compressed" << 65536;
+  }
+  void killedAtEveryCallIsRecoverable() {
+    QFETCH(QString, form);
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.srm"), source = dir.filePath("source.srm");
+    const TImage oldImage = Plausible(78, static_cast<std::size_t>(size));
+    TImage newImage = WithMoney(oldImage, 4321);
+    std::fill(newImage.begin() + 9000, newImage.end(), 0);  // compresses better: a shorter compressed file
+    const TBytes before = form == "compressed" ? CompressedSave::Encode(oldImage) : oldImage;
+    const TBytes after = form == "compressed" ? CompressedSave::Encode(newImage) : newImage;
+    Write(source, newImage);
+    int kills = 0, torn = 0, finished = 0;
+    for (const QString call : {"write", "fsync", "truncate", "close"}) {
+      for (int passes = 0; passes < 4; ++passes) {  // at most 16 saves a row
+        Write(path, before);
+        const QString why = KillSave(source, path, call, passes, form);
+        if (why.startsWith("the save was not killed")) continue;  // finished before that call
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        ++kills;
+        const TImage now = Read(path);
+        const std::optional<TRecoveryOffer> offer = TCVsave::RecoveryOfferFor(path.toStdString());
+        const QString where = call + " " + QString::number(passes);
+        if (now == before) {
+          QVERIFY2(!offer, qPrintable(where + ": an untouched file offered a copy"));
+        } else if (now == after) {
+          ++finished;
+          QVERIFY2(offer && offer->fileHolds == TRecoveryCase::Finished, qPrintable(where));
+        } else {
+          ++torn;
+          QVERIFY2(offer && offer->fileHolds == TRecoveryCase::Torn,
+                   qPrintable(where + ": a torn file without a copy"));
+        }
+        if (offer) {
+          TCVsave restored;
+          const std::string kept = restored.RestoreFrom(path.toStdString(), offer->copy);
+          QCOMPARE(Read(path), before);
+          QCOMPARE(Read(QString::fromStdString(kept)), now);
+          QVERIFY(QFile::remove(QString::fromStdString(kept)));
+        }
+        QVERIFY(CopiesIn(dir.path()).isEmpty());
+      }
+    }
+    qInfo("%d kills: %d left a torn file, %d a finished one; each was recovered", kills, torn, finished);
+    QVERIFY(kills > 0);
+  }
+
   // A folder that lets nothing be removed (append-only) could never lose
   // a copy made in it: the copy goes to the user's state folder, and is
   // found and offered there.
