@@ -750,6 +750,49 @@ class SavePathTest : public QObject {
     QVERIFY(Leftovers().isEmpty());
   }
 
+  // A writer renames a new version over the save every few hundred
+  // microseconds (at most 4000 versions, at most 4 s) while the editor
+  // saves 20 times, agreeing each time it is asked (up to a bound): every
+  // save ends, the file is always whole (ours or one of the writer's), and
+  // no temporary file is left. The figures say how often a version slipped
+  // in and the question came again.
+  void savesAgainstARenamingWriter() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(40);
+    Write(path, image);
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 0xABCD;
+    const pid_t writer = StartChild([&] {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+      TImage version = image;
+      for (int n = 1; n <= 4000 && std::chrono::steady_clock::now() < end; ++n) {
+        version[Money(3)] = static_cast<std::uint8_t>(n);
+        version[Money(3) + 1] = static_cast<std::uint8_t>(n >> 8);
+        const QString next = Path("writer.new");
+        Write(next, version);
+        ::rename(Local(next).constData(), Local(path).constData());
+        ::usleep(300);
+      }
+    });
+    int saved = 0, asked = 0;
+    for (int round = 0; round < 20; ++round) {
+      const auto ask = [&](TSaveQuestion question) {
+        ++asked;
+        return question == TSaveQuestion::ReplaceChanged && asked < 400 ? TSaveAnswer::Yes : TSaveAnswer::No;
+      };
+      if (SaveAsking(save, path.toStdString(), TSaveRequest{false, std::nullopt, nullptr}, ask) ==
+          TSaveOutcome::Saved) {
+        ++saved;
+      }
+      const TImage now = Read(path);
+      QVERIFY(now.size() == image.size() && std::equal(image.begin(), image.begin() + 64, now.begin()));
+    }
+    QVERIFY(WIFEXITED(WaitForChild(writer)));
+    QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
+    qInfo("20 saves against a renaming writer: %d saved, %d questions", saved, asked);
+  }
+
   // A folder put at the save's name while it was written: the save stops,
   // writes nothing, and says what it found in words.
   void folderPutAtTheNameDuringTheSave() {
