@@ -174,6 +174,7 @@ class InventoryTest : public QObject {
     QCOMPARE(Selected(), QList<int>{1});
     QCOMPARE(Count(), QString("2 items"));
 
+    Platform::Script::Answer(Platform::Answer::Discard);  // the deletion above is not saved
     OpenWithCodes({33, 34, 35, 36});
     SelectOwned({1, 2}, 2);
     owned->setFocus();

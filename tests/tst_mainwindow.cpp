@@ -595,6 +595,7 @@ class MainWindowTest : public QObject {
     TImage bad = Plausible(45);
     bad[0] = 'c';
     Write(f.Path("bad.srm"), bad);
+    if (fileOpen) Platform::Script::Answer(Answer::Discard);  // the edit is not saved first
     f.OpenPath(f.Path("bad.srm"));
     QCOMPARE(f.Errors(), QStringList{"Invalid file format.\nThe file does not start with the save signature: it may be "
                                      "another game's save or a save state."});
@@ -1194,6 +1195,102 @@ class MainWindowTest : public QObject {
              (opens ? second : first)[Money(1)] | (opens ? second : first)[Money(1) + 1] << 8);
     if (!opens) QCOMPARE(f.Edit("edTitulo")->text(), titleBefore);
     QVERIFY(f.Errors().isEmpty());
+  }
+
+  // With unsaved edits, opening another file (Open, a dropped file) asks
+  // first: Save writes them through the usual Save and opens the other
+  // file, Discard opens it without them, Cancel (or closing the box) keeps
+  // the document, its edits and its history.
+  void unsavedEditsAreNeverDroppedUnasked_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    for (const char* how : {"Open", "a dropped file"}) {
+      QTest::addRow("%s, Save", how) << how << int(Answer::Save);
+      QTest::addRow("%s, Discard", how) << how << int(Answer::Discard);
+      QTest::addRow("%s, Cancel", how) << how << int(Answer::Cancel);
+      QTest::addRow("%s, the box closed", how) << how << int(Answer::Closed);
+    }
+  }
+  void unsavedEditsAreNeverDroppedUnasked() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    WindowFixture f;
+    const TImage first = Plausible(80), second = Plausible(81);
+    const QString firstPath = f.OpenImage(first, "first.srm");
+    Write(f.Path("second.srm"), second);
+    f.Type(f.Edit("edGaldors"), "\b\b\b\b\b555");
+    f.Leave();
+    QVERIFY(f.window->isWindowModified());
+    Platform::Script::Answer(Answer(answer));
+    Platform::Script::Answer(Answer::No);  // the backup question, when Save runs
+    if (how == "Open") {
+      f.OpenPath(f.Path("second.srm"));
+    } else {
+      const auto data = Urls({QUrl::fromLocalFile(f.Path("second.srm"))});
+      QVERIFY(DragAndDrop(f.window.get(), data.get()));
+    }
+    QCOMPARE(f.Errors(), QStringList());
+    const QString question = Platform::Script::Boxes().first().text;
+    QVERIFY2(question.contains("\"first.srm\" has unsaved edits"), qPrintable(question));
+    QCOMPARE(Platform::Script::Boxes().first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const bool goesOn = Answer(answer) == Answer::Save || Answer(answer) == Answer::Discard;
+    QCOMPARE(Word(Read(firstPath), Money(1)), Answer(answer) == Answer::Save ? 555 : Word(first, Money(1)));
+    QCOMPARE(OpenedFile(f), goesOn ? f.Path("second.srm") : firstPath);
+    if (goesOn) {
+      QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Word(second, Money(1))));
+      QVERIFY(!f.window->isWindowModified());
+      return;
+    }
+    // Kept: the edit, the mark and the step that undoes it.
+    QCOMPARE(f.Edit("edGaldors")->text(), "555");
+    QVERIFY(f.window->isWindowModified());
+    QVERIFY(f.Action("acUndo")->isEnabled());
+    f.Action("acUndo")->trigger();
+    QCOMPARE(f.Edit("edGaldors")->text(), QString::number(Word(first, Money(1))));
+  }
+
+  // The quit question keeps its words; with unsaved edits it adds a line
+  // that says they are lost.
+  void quitQuestionSaysWhatIsLost_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("no edits") << false;
+    QTest::newRow("unsaved edits") << true;
+  }
+  void quitQuestionSaysWhatIsLost() {
+    QFETCH(bool, edited);
+    WindowFixture f;
+    f.OpenImage(Plausible(82));
+    if (edited) f.Edit("edGaldors")->setText("4321");
+    Platform::Script::Answer(Answer::No);
+    f.window->close();
+    QVERIFY(f.window->isVisible());
+    const QString question = Platform::Script::Boxes().last().text;
+    QVERIFY(question.startsWith("Do you really want to quit the " + Identity::AppTitle + "?"));
+    QCOMPARE(question.contains("\ngame.srm has unsaved edits; they are lost if you quit."), edited);
+  }
+
+  // Another program wrote the open file: what the window holds is no longer
+  // on disk, so it counts as unsaved until Save or Revert.
+  void outsideWriteMarksTheDocumentUnsaved() {
+    WindowFixture f;
+    const TImage image = Plausible(83);
+    const QString path = f.OpenImage(image);
+    QVERIFY(!f.window->isWindowModified());
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x10;
+    Write(path, theirs);
+    QVERIFY(QTest::qWaitFor([&] { return f.window->isWindowModified(); }, 5000));
+    Platform::Script::Answer(Answer::Yes);  // load that version
+    f.Action("acReverter")->trigger();
+    QVERIFY(!f.window->isWindowModified());
+    Write(path, image);
+    QVERIFY(QTest::qWaitFor([&] { return f.window->isWindowModified(); }, 5000));
+    Platform::Script::Answer(Answer::Yes);  // replace the changed file
+    Platform::Script::Answer(Answer::No);   // no backup
+    f.Action("acSalvar")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(Read(path), theirs);
   }
 
   void droppedFileThatIsNoSave() {

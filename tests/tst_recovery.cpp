@@ -332,6 +332,42 @@ class RecoveryTest : public QObject {
     QVERIFY(kills > 0);
   }
 
+  // A restore replaces the document too: with unsaved edits open, the
+  // edits question comes first, and Cancel leaves both the edits and the
+  // copy untouched, unasked.
+  void editsAreAskedForBeforeARestore_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel: nothing else asked") << int(Answer::Cancel);
+    QTest::newRow("Discard: then the copy is offered") << int(Answer::Discard);
+  }
+  void editsAreAskedForBeforeARestore() {
+    QFETCH(int, answer);
+    WindowFixture f;
+    const QString path = f.Path("game.srm");
+    const TImage before = WithMoney(Plausible(79), 1111), after = WithMoney(before, 2222);
+    Write(path, before);
+    Write(f.Path("source.srm"), after);
+    QCOMPARE(KillSave(f.Path("source.srm"), path, "close"), QString());
+    f.OpenImage(Plausible(84), "other.srm");
+    f.Edit("edGaldors")->setText("777");
+    Platform::Script::Answer(Answer(answer));
+    Platform::Script::Answer(Answer::Yes);  // the recovery question, when asked
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    const QList<Platform::Shown> boxes = Platform::Script::Boxes();
+    QVERIFY(boxes.first().text.contains("\"other.srm\" has unsaved edits"));
+    if (Answer(answer) == Answer::Cancel) {
+      QCOMPARE(boxes.size(), 1);
+      QCOMPARE(f.Edit("edGaldors")->text(), "777");
+      QCOMPARE(Read(path), after);
+      QCOMPARE(CopiesIn(f.Path("")).size(), 1);
+      return;
+    }
+    QVERIFY(boxes.size() >= 2 && boxes[1].text.contains("finished writing"));
+    QCOMPARE(Read(path), before);
+    QCOMPARE(f.Edit("edGaldors")->text(), "1111");
+  }
+
   // A folder that lets nothing be removed (append-only) could never lose
   // a copy made in it: the copy goes to the user's state folder, and is
   // found and offered there.

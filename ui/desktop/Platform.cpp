@@ -76,6 +76,8 @@ Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMes
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
     case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
     default: return Answer::Closed;
   }
 }
@@ -86,6 +88,11 @@ Answer Ask(QWidget* owner, const QString& text, bool withCancel) {
   const auto buttons =
       withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
   return ShowBox(owner, QMessageBox::Question, text, buttons);
+}
+
+Answer AskSaveDiscardCancel(QWidget* owner, const QString& text) {
+  return ShowBox(owner, QMessageBox::Warning, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                 QMessageBox::Save);
 }
 
 Answer AskUrgingNothing(QWidget* owner, const QString& text) {

@@ -24,11 +24,13 @@ namespace Platform {
 // The caption of every box.
 inline const QString& AppTitle = Identity::AppTitle;
 
-enum class Answer { Yes, No, Cancel, Ok, Closed };
+enum class Answer { Yes, No, Cancel, Ok, Closed, Save, Discard };
 
 // Question icon, Yes and No (withCancel: Yes, No and Cancel), the application
 // title as caption, owned by owner.
 Answer Ask(QWidget* owner, const QString& text, bool withCancel = false);
+// Save, Discard and Cancel (Save preselected), for edits about to be dropped.
+Answer AskSaveDiscardCancel(QWidget* owner, const QString& text);
 // Yes, No and Cancel with Cancel preselected: Enter decides nothing.
 Answer AskUrgingNothing(QWidget* owner, const QString& text);
 // Information icon and OK.

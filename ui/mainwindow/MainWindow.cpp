@@ -308,7 +308,16 @@ void TfrmPri::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmPri::FormCloseQuery(bool& canClose) {
-  const auto answer = Platform::Ask(this, "Do you really want to quit the " + Identity::AppTitle + "?");
+  // The question keeps its words; a line is added when edits would go.
+  QString question = "Do you really want to quit the " + Identity::AppTitle + "?";
+  if (FOpened) {
+    CommitPendingEdit();
+    if (HasUnsavedEdits()) {
+      question +=
+          "\n" + QFileInfo(ShownPath(FSave->FileName)).fileName() + " has unsaved edits; they are lost if you quit.";
+    }
+  }
+  const auto answer = Platform::Ask(this, question);
   if (answer == Platform::Answer::No) canClose = false;
 }
 
@@ -343,7 +352,25 @@ void TfrmPri::OpenFileAsChosen(const QString& path) { OpenLocalFileAsChosen(Loca
 
 void TfrmPri::OpenLocalFileAsChosen(const std::string& path) {
   lastOpenChosen_ = ShownPath(path);  // the open dialog remembers its last choice
+  if (!MayDropEdits()) return;
   OpenFile(path);
+}
+
+bool TfrmPri::HasUnsavedEdits() const { return FOpened && (history_->Modified() || diskDiffers_); }
+
+// Opening another file starts a new history: edits dropped there could not
+// be undone, so they are never dropped without a word.
+bool TfrmPri::MayDropEdits() {
+  if (!FOpened) return true;
+  CommitPendingEdit();
+  if (!HasUnsavedEdits()) return true;
+  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
+  switch (Platform::AskSaveDiscardCancel(
+      this, "\"" + name + "\" has unsaved edits.\nSave them before another file is opened? Discard drops them.")) {
+    case Platform::Answer::Save: return SaveTo(FSave->FileName, TSaveRequest{true, std::nullopt, nullptr});
+    case Platform::Answer::Discard: return true;
+    default: return false;
+  }
 }
 
 // ---- A file dropped from the file manager ------------------------------------
@@ -495,6 +522,8 @@ void TfrmPri::ShowFileInTitle() {
 
 void TfrmPri::FileSettled() {
   noticed_.reset();
+  diskDiffers_ = false;
+  ShowModified();
   notice_->hide();
   diskWatch_->Watch(ShownPath(FSave->FileName));
 }
@@ -518,6 +547,9 @@ void TfrmPri::CheckDisk() {
   if (state == TDiskState::Unchanged) return;
   if (noticed_ == change.content) return;
   noticed_ = change.content;
+  // What the window holds is no longer on disk: quitting would lose it.
+  diskDiffers_ = true;
+  ShowModified();
 
   const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
   const QDateTime when = change.modifiedNs != 0 ? QDateTime::fromMSecsSinceEpoch(change.modifiedNs / 1'000'000)
@@ -603,7 +635,7 @@ TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& 
 }
 
 // Writes the document to path, the questions answered on the way.
-void TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
+bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
   request.beforeWrite = [this] {
     CommitPendingEdit();
     StoreSlot();
@@ -614,14 +646,11 @@ void TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
     outcome = SaveAsking(*FSave, path, request,
                          [this, &path](TSaveQuestion question) { return AskBeforeSaving(question, path); });
   }
-  switch (outcome) {
-    case TSaveOutcome::Saved:
-      history_->MarkSaved(FSave->EncodedSlots());
-      ShowFileInTitle();  // Save As names another file, or another form
-      FileSettled();
-      break;
-    case TSaveOutcome::Declined: break;
-  }
+  if (outcome != TSaveOutcome::Saved) return false;
+  history_->MarkSaved(FSave->EncodedSlots());
+  ShowFileInTitle();  // Save As names another file, or another form
+  FileSettled();
+  return true;
 }
 
 void TfrmPri::acSalvarExecute() { SaveTo(FSave->FileName, TSaveRequest{true, std::nullopt, nullptr}); }
@@ -853,7 +882,7 @@ QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
 }
 
 void TfrmPri::ShowModified() {
-  setWindowModified(FOpened && history_->Modified());
+  setWindowModified(HasUnsavedEdits());
   if (changes_ == nullptr || !changes_->isVisible()) return;
   // The list of changes, in words, refreshed with every step.
   const auto before = TSlots::Decode(history_->Saved());

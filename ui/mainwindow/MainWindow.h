@@ -111,8 +111,16 @@ class TfrmPri : public QMainWindow {
   void acSalvComoExecute();
   void acAjudaExecute();
   void OpenFile(const std::string& path);
+  // Before the document is replaced by another file: with unsaved edits,
+  // asks Save / Discard / Cancel (Save runs the usual Save with its
+  // questions). Whether the window may go on.
+  bool MayDropEdits();
+  // Whether the document holds edits the file on disk does not: steps
+  // since the last Open, Save or Revert, or another program's write.
+  bool HasUnsavedEdits() const;
   void ShowFileInTitle();
-  void SaveTo(const std::string& path, TSaveRequest request);
+  // Whether the document was written.
+  bool SaveTo(const std::string& path, TSaveRequest request);
   TSaveAnswer AskBeforeSaving(TSaveQuestion question, const std::string& path);
   // After the window read or wrote its file: the notice goes, the watch
   // follows the file.
@@ -163,6 +171,7 @@ class TfrmPri : public QMainWindow {
   bool applying_ = false;                 // a step is being undone or redone
   std::unique_ptr<QObject> editWatch_;    // the context of the connections that record edits
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
+  bool diskDiffers_ = false;              // another program wrote the file since it was read or written
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;
