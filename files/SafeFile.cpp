@@ -518,6 +518,12 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
         if (copiedFrom != nullptr) TakeOverPermissions(temp.File(), *copiedFrom);
       } else if (existing.exists) {
         metadataKept = TakeOverMetadata(temp.File(), existing, target);
+        // Removed since it was looked at (while the backup or the earlier
+        // version was made): not a file to write into, but a change the
+        // caller agreed to nothing about.
+        if (!metadataKept && !FileSystem::StampOf(target).known) {
+          throw EFileChanged("Another program removed the file \"" + path + "\" while it was being saved");
+        }
       }
       if (metadataKept) {
         std::size_t highWater = 0;

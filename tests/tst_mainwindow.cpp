@@ -805,7 +805,7 @@ class MainWindowTest : public QObject {
       if (flush == 2) QFile::remove(path);
     });
     f.Save(Answer::Yes);
-    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY2(f.Errors().isEmpty(), qPrintable(f.Errors().join('\n')));
     QCOMPARE(Word(Read(path), Money(1)), 4321);
     QCOMPARE(Read(path + ".bak"), image);
   }
