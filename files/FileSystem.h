@@ -219,10 +219,16 @@ void SyncFolder(const std::string& folder);
 // The path with its folder made absolute (links in the folder resolved
 // where the system has them): one save, however it was named.
 std::string FullPathOf(const std::string& path);
-// The user's own folder for what the editor keeps between runs (recovery
-// copies of saves whose folder takes no new file), readable by the user
-// alone; made when missing if make, else empty then, as when there is none.
-std::string StateFolder(bool make);
+// The user's own folders for what the editor keeps between runs, readable
+// by the user alone; made when missing if make, else empty then, as when
+// there is none. State: recovery copies of saves whose folder takes no new
+// file. Data: the earlier versions of saves.
+enum class TUserFolder { State, Data };
+std::string UserFolder(TUserFolder kind, bool make);
+inline std::string StateFolder(bool make) { return UserFolder(TUserFolder::State, make); }
+// A folder of the user's own inside one of those (made when missing, for
+// the user alone); false when it cannot be.
+bool MakePrivateFolder(const std::string& folder);
 
 // A folder that takes new names but lets none be removed or replaced.
 bool TakesOnlyNewNames(const std::string& folder);

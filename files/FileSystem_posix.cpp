@@ -582,14 +582,25 @@ std::string FullPathOf(const std::string& path) {
   return folder + (folder.ends_with('/') ? "" : "/") + NameOf(path);
 }
 
-std::string StateFolder(bool make) {
-  // XDG's state home, where a program keeps what should outlast a restart
-  // but is not the user's document.
+namespace {
+// Only a folder of the user's own, which nobody else can write into.
+bool PrivateFolder(const std::string& folder) {
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 0022) == 0;
+}
+}  // namespace
+
+std::string UserFolder(TUserFolder kind, bool make) {
+  // XDG's state home keeps what should outlast a restart but is not the
+  // user's document; its data home, what the user keeps.
+  const char* variable = kind == TUserFolder::State ? "XDG_STATE_HOME" : "XDG_DATA_HOME";
+  const char* fallback = kind == TUserFolder::State ? "/.local/state" : "/.local/share";
   std::string base;
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/') {
-    base = state;
+  if (const char* set = std::getenv(variable); set != nullptr && set[0] == '/') {
+    base = set;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = std::string(home) + "/.local/state";
+    base = std::string(home) + fallback;
   } else {
     return {};
   }
@@ -599,13 +610,12 @@ std::string StateFolder(bool make) {
     fs::create_directories(base, ignored);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
   }
-  struct stat st {};
-  // Only a folder of the user's own, which nobody else can write into.
-  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      (st.st_mode & 0022) != 0) {
-    return {};
-  }
-  return folder;
+  return PrivateFolder(folder) ? folder : std::string();
+}
+
+bool MakePrivateFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return PrivateFolder(folder);
 }
 
 void TTemporaryFile::NameAsTarget(const std::string& shownPath) {

@@ -416,21 +416,26 @@ std::string FullPathOf(const std::string& path) {
   return Narrow(full);
 }
 
-std::string StateFolder(bool make) {
-  // The local (not roaming) application data folder: copies of saves are
-  // this machine's business.
+std::string UserFolder(TUserFolder kind, bool make) {
+  // The local (not roaming) application data folder: copies and versions of
+  // saves are this machine's business.
   const DWORD length = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
   if (length == 0) return {};
   std::wstring base(length, L'\0');
   base.resize(::GetEnvironmentVariableW(L"LOCALAPPDATA", base.data(), length));
   if (base.empty()) return {};
-  const std::string folder = Narrow(base) + "\\cvsaveeditor";
-  if (make && !::CreateDirectoryW(SystemName(folder).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-    return {};
-  }
+  const std::string app = Narrow(base) + "\\cvsaveeditor";
+  const std::string folder = app + (kind == TUserFolder::State ? "\\state" : "\\data");
+  if (make && !MakePrivateFolder(app)) return {};
+  if (make && !MakePrivateFolder(folder)) return {};
   const DWORD attributes = ::GetFileAttributesW(SystemName(folder).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
   return folder;
+}
+
+// The folders under the user's profile take its access list: the user's own.
+bool MakePrivateFolder(const std::string& folder) {
+  return ::CreateDirectoryW(SystemName(folder).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 // Never asked for: no Windows folder takes only new names.

@@ -417,9 +417,16 @@ void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
     }
   };
   TWriteChecks checks;
+  VersionNotKept.clear();
   checks.checked = [&] {
     stillAgreed();
     if (options.backup) CopyFileReplacing(path, BackupNameOf(path), options.agreed ? &*options.agreed : nullptr);
+    if (!options.keepVersion) return;
+    try {
+      KeepVersion(path);
+    } catch (const std::exception& error) {
+      VersionNotKept = error.what();  // the save goes on: the version is a net, not the save
+    }
   };
   checks.beforeReplace = [&](std::uint64_t) { stillAgreed(); };
   // What the new file replaced is compared too, where the system can show

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "files/SafeFile.h"
+#include "files/Versions.h"
 #include "model/CompressedSave.h"
 #include "model/ItemCatalogue.h"
 #include "model/TitleCode.h"
@@ -272,6 +273,10 @@ struct TSaveOptions {
   std::optional<TFileStamp> agreed;
   // The form to write; unset: the form the document's file is in.
   std::optional<TSaveForm> form;
+  // Keep the file's previous content as its newest earlier version
+  // (KeepVersion) once the checks have passed. A version that cannot be
+  // kept never stops the save: VersionNotKept says why.
+  bool keepVersion = false;
 };
 
 class TCVsave {
@@ -324,6 +329,7 @@ class TCVsave {
 
   TImage Image;
   std::string FileName;
+  std::string VersionNotKept;  // why the last save kept no earlier version, when it could not
   TSlots Partidas;
   TFileStamp Stamp;                                            // the file as last read or written
   TSaveForm Form = TSaveForm::Plain;                           // the form FileName is in

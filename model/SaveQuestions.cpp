@@ -72,7 +72,7 @@ class TSaveRun {
     // written and the changed-file question comes again.
     for (;;) {
       try {
-        save_.Save(path_, TSaveOptions{backup, agreed_, request.form});
+        save_.Save(path_, TSaveOptions{backup, agreed_, request.form, request.keepVersion});
         return TSaveOutcome::Saved;
       } catch (const EFileChanged&) {
         if (const auto refused = MayWriteOver()) return *refused;

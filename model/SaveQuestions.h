@@ -46,6 +46,8 @@ struct TSaveRequest {
   // (the window stores its controls into the document then, so that a save
   // the user declines leaves the document as it was). May throw to stop.
   std::function<void()> beforeWrite;
+  // Keep what the file holds as its newest earlier version first.
+  bool keepVersion = false;
 };
 
 // Writes the document to path, asking through ask. Errors of the write

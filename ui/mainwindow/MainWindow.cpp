@@ -636,6 +636,7 @@ TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& 
 
 // Writes the document to path, the questions answered on the way.
 bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
+  request.keepVersion = true;  // every save keeps what it replaces
   request.beforeWrite = [this] {
     CommitPendingEdit();
     StoreSlot();
@@ -647,6 +648,14 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
                          [this, &path](TSaveQuestion question) { return AskBeforeSaving(question, path); });
   }
   if (outcome != TSaveOutcome::Saved) return false;
+  if (!FSave->VersionNotKept.empty() && !versionNotKeptSaid_) {
+    versionNotKeptSaid_ = true;  // once: every later save would say the same
+    Platform::Inform(this,
+                     "The file was saved, but the version it replaced could not be kept among its earlier "
+                     "versions:\n" +
+                         Platform::ShownMessage(FSave->VersionNotKept.c_str()) +
+                         "\nSaves go on without keeping earlier versions until that is mended.");
+  }
   history_->MarkSaved(FSave->EncodedSlots());
   ShowFileInTitle();  // Save As names another file, or another form
   FileSettled();
