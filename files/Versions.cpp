@@ -73,6 +73,13 @@ void KeepVersion(const std::string& path) {
     }
     WriteFileSafely(NameFile(store), named);
   }
+  // The same content as the newest version (a save of an unchanged file):
+  // nothing new to keep.
+  const std::vector<TVersion> kept = VersionsIn(store);
+  if (!kept.empty() && kept.front().size == static_cast<std::uint64_t>(now.size) &&
+      HashFile(kept.front().path) == HashFile(target)) {
+    return;
+  }
   char name[40];
   std::snprintf(name, sizeof name, "%020lld%s", static_cast<long long>(NowNs()), Suffix);
   CopyFileReplacing(target, Beside(store + "/x", name));

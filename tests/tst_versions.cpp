@@ -71,6 +71,10 @@ class VersionsTest : public QObject {
     QCOMPARE(Read(QString::fromStdString(versions[0].path)), first);
     QCOMPARE(Read(QString::fromStdString(versions[1].path)), form(original));
     QVERIFY(versions[0].madeNs > versions[1].madeNs);
+    // A save that changes nothing keeps no second copy of the same version.
+    QCOMPARE(SaveKeepingVersions(save, path), TSaveOutcome::Saved);
+    QCOMPARE(SaveKeepingVersions(save, path), TSaveOutcome::Saved);
+    QCOMPARE(VersionsOf(Local(path)).size(), std::size_t{3});
     // Another file has none of them.
     Write(Path("other.srm"), original);
     QVERIFY(VersionsOf(Local(Path("other.srm"))).empty());

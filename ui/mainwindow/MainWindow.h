@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,8 @@ class TfrmPri;
 class QKeyEvent;
 class QMimeData;
 class TChangesDialog;
+class TVersionsDialog;
+struct TChangeRow;
 class TCharacterPage;
 class TGeneralPage;
 class TSlotPage;
@@ -154,7 +157,17 @@ class TfrmPri : public QMainWindow {
   void GoTo(int slot, QWidget* control);
   void ShowModified();
   QWidget* ControlOf(const Changes::TChange& change) const;
+  // The changes in the words of the Changes list.
+  QList<TChangeRow> RowsOf(const std::vector<Changes::TChange>& changes) const;
   void acChangesExecute();
+
+  // File > Versions...: the document beside another version of the save,
+  // and taking from it, each take one step of the history.
+  void acVersionsExecute();
+  void ListVersions();
+  void CompareWith(int source);
+  void ShowComparison();
+  void TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step);
 
   std::unique_ptr<Ui::TfrmPri> ui;
   TGeneralPage* general_ = nullptr;      // each page is owned by its tab
@@ -165,7 +178,14 @@ class TfrmPri : public QMainWindow {
   TNoticeBar* notice_ = nullptr;
   TDiskWatch* diskWatch_ = nullptr;
   TEditHistory* history_ = nullptr;
-  TChangesDialog* changes_ = nullptr;  // made when first asked for
+  TChangesDialog* changes_ = nullptr;    // made when first asked for
+  TVersionsDialog* versions_ = nullptr;  // made when first asked for
+  QAction* versionsAction_ = nullptr;
+  // What Versions lists: a label and the file (empty: another save, chosen
+  // with the file dialog), and the version chosen, decoded.
+  std::vector<std::pair<QString, std::string>> versionSources_;
+  std::unique_ptr<TSlots> compared_;
+  QString comparedName_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool applying_ = false;                 // a step is being undone or redone

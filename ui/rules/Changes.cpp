@@ -75,4 +75,30 @@ std::vector<TChange> Between(const TSlots& before, const TSlots& after) {
   return changes;
 }
 
+void Take(const TChange& change, const TSlots& from, TSlots& into) {
+  const TPartida& source = from[change.slot];
+  TPartida& target = into[change.slot];
+  if (change.character >= 0) {
+    const TCharacterField& field = CharacterFields.at(static_cast<std::size_t>(change.field));
+    const auto c = static_cast<std::size_t>(change.character);
+    target.Personagens[c].Set(field, source.Personagens[c].Get(field));
+    return;
+  }
+  switch (static_cast<SlotField>(change.field)) {
+    case SlotField::Title: target.Title = source.Title; break;
+    case SlotField::Saved: target.Saved = source.Saved; break;
+    case SlotField::Money: target.Galdors = source.Galdors; break;
+    case SlotField::Party: target.Party = source.Party; break;
+    case SlotField::Item: target.Items.CopyFrom(source.Items); break;
+  }
+}
+
+std::vector<int> SlotsThatDiffer(const TSlots& one, const TSlots& other) {
+  std::vector<int> differing;
+  for (const TChange& change : Between(one, other)) {
+    if (differing.empty() || differing.back() != change.slot) differing.push_back(change.slot);
+  }
+  return differing;
+}
+
 }  // namespace Changes

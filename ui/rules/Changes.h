@@ -26,4 +26,11 @@ struct TChange {
 
 std::vector<TChange> Between(const TSlots& before, const TSlots& after);
 
+// Puts into `into` the value the change's field has in `from`. An owned
+// item stands for the whole list of owned items, which is taken whole.
+void Take(const TChange& change, const TSlots& from, TSlots& into);
+
+// The slots (1 to 5) in which two states differ.
+std::vector<int> SlotsThatDiffer(const TSlots& one, const TSlots& other);
+
 }  // namespace Changes
