@@ -967,7 +967,10 @@ void TfrmPri::acVersionsExecute() {
               const auto all = Changes::Between(*TSlots::Decode(history_->State()), *compared_);
               if (row < 0 || row >= static_cast<int>(all.size())) return;
               const Changes::TChange change = all[static_cast<std::size_t>(row)];
-              const QString field = RowsOf({change}).value(0).field;
+              // An owned item is taken with the whole list it belongs to.
+              const bool item =
+                  change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
+              const QString field = item ? QString("Owned items") : RowsOf({change}).value(0).field;
               TakeFromVersion([&](TSlots& document) { Changes::Take(change, *compared_, document); }, "Take " + field);
             }));
     connect(versions_, &TVersionsDialog::takeSlot, this, Guard(this, [this](int from, int into) {
