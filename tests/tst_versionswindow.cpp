@@ -117,6 +117,35 @@ class VersionsWindowTest : public QObject {
     QCOMPARE(v.differences->topLevelItemCount(), 1);  // the comparison follows the undo
   }
 
+  // Earlier versions that cannot be kept (the data folder's place is taken
+  // by a file) never stop a save; the window says so once, not at every
+  // save.
+  void versionsThatCannotBeKeptAreSaidOnce() {
+#ifdef _WIN32
+    const char* variable = "LOCALAPPDATA";
+#else
+    const char* variable = "XDG_DATA_HOME";
+#endif
+    const QByteArray own = qgetenv(variable);
+    const auto restore = qScopeGuard([&] { qputenv(variable, own); });
+    WindowFixture f;
+    Write(f.Path("not-a-folder"), TImage(10, 1));
+    qputenv(variable, QDir::toNativeSeparators(f.Path("not-a-folder")).toLocal8Bit());
+    const QString path = f.OpenImage(Plausible(94));
+    for (const char* money : {"1111", "2222"}) {
+      f.Type(f.Edit("edGaldors"), QString("\b\b\b\b\b") + money);
+      f.Leave();
+      f.Save(Answer::No);
+    }
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(Word(Read(path), Money(1)), 2222);
+    QStringList said;
+    for (const Platform::Shown& box : Platform::Script::Boxes()) {
+      if (box.text.contains("could not be kept among its earlier versions")) said << box.text;
+    }
+    QCOMPARE(said.size(), 1);
+  }
+
   // All five slots of the backup, in one step; the file on disk after
   // another program wrote it.
   void allSlotsOfTheBackupAndTheFileOnDisk() {
