@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -303,6 +304,39 @@ int main(int argc, char** argv) {
           window.repaint();
         },
         "a repaint of the unchanged window", [&] { window.repaint(); }, 20, rounds);
+  }
+  {
+    // Versions: building the comparison with another 16 KiB save (read from
+    // disk, compared field by field, listed in words) beside a refresh of the
+    // Changes list (the same listing of the document against the file).
+    const std::string path = SaveFile(16u << 10);
+    TfrmPri window;
+    window.show();
+    QCoreApplication::processEvents();
+    Platform::Script::FileName(QString::fromStdString(path));
+    window.findChild<QAction*>("acAbrir")->trigger();
+    auto* money = window.findChild<QLineEdit*>("edGaldors");
+    money->setText("1234");
+    emit money->editingFinished();
+    Platform::Script::Answer(Platform::Answer::No);     // no backup
+    window.findChild<QAction*>("acSalvar")->trigger();  // keeps the file as opened as a version
+    for (const char* value : {"4321", "777"}) {
+      money->setText(value);
+      emit money->editingFinished();
+    }
+    window.findChild<QAction*>("acVersions")->trigger();
+    auto* versions = window.findChild<QDialog*>("frmVersions");
+    auto* sources = versions->findChild<QListWidget*>("lstVersions");
+    versions->hide();  // each figure alone: a refresh of Changes does not redo the comparison
+    window.findChild<QAction*>("acChanges")->trigger();
+    int source = 0;
+    Pair(
+        "Versions: comparison with a 16 KiB save",
+        [&] {
+          source = 1 - source;  // the file on disk, then the earlier version
+          sources->setCurrentRow(source);
+        },
+        "a refresh of the Changes list", [&] { window.findChild<QAction*>("acChanges")->trigger(); }, 20, rounds);
   }
   Platform::Script::Stop();
   return 0;

@@ -909,7 +909,7 @@ QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
 
 void TfrmPri::ShowModified() {
   setWindowModified(HasUnsavedEdits());
-  ShowComparison();  // an undo changes what differs from the version compared
+  if (versions_ != nullptr && versions_->isVisible()) ShowComparison();  // an undo changes what differs
   if (changes_ == nullptr || !changes_->isVisible()) return;
   // The list of changes, in words, refreshed with every step.
   const auto before = TSlots::Decode(history_->Saved());
