@@ -381,6 +381,49 @@ class SavePathWindowsTest : public QObject {
     QCOMPARE(FirstDifference(Read(path), image), QString());
     QVERIFY2(Leftovers().isEmpty(), qPrintable(Leftovers().join(", ")));
   }
+
+  // A save into the file itself whose write and repair both fail keeps the
+  // previous content in a copy players see in Explorer (not hidden); it
+  // proves itself the copy of this save, a file merely named so does not,
+  // and a restore writes it back and keeps what the file held.
+  void recoveryCopyOfAFailedRepair() {
+    const QString path = Path("game.srm");
+    const TImage image = Plausible(9, (1u << 20) + 4096);  // two pieces: the second one fails
+    Write(path, image);
+    if (!::CreateHardLinkW(Wide(Path("second.srm")).c_str(), Wide(path).c_str(), nullptr)) {
+      QSKIP("no hard links here");
+    }
+    Write(Path("game.srm.recovery-0000beef.tmp"), Random(8192, 10));  // not the editor's
+    TCVsave save;
+    save.Open(path.toStdString());
+    std::fill(save.Image.begin() + 20000, save.Image.end(), 0x5A);
+    QString what;
+    {
+      Faults faults;
+      faults.failing = FileFaults::Call::Write;
+      faults.passes = 1;
+      faults.repairFails = true;
+      try {
+        save.Save(QDir::toNativeSeparators(path).toStdString());
+      } catch (const EFileError& error) {
+        what = QString::fromUtf8(error.what());
+      }
+    }
+    QVERIFY2(what.contains("is kept in"), qPrintable(what));
+    const std::vector<TRecoveryCopy> copies = RecoveryCopiesOf(QDir::toNativeSeparators(path).toStdString());
+    QCOMPARE(copies.size(), std::size_t{1});
+    QVERIFY2(what.contains(QString::fromStdString(copies.front().path)), qPrintable(what));
+    const DWORD attributes = ::GetFileAttributesW(Wide(QString::fromStdString(copies.front().path)).c_str());
+    QVERIFY(attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_HIDDEN));
+    QVERIFY(ReadRecoveryCopy(copies.front()) == image);
+    const TImage damaged = Read(path);
+    const QString kept =
+        QString::fromStdString(RestoreFromCopy(QDir::toNativeSeparators(path).toStdString(), copies.front()));
+    QCOMPARE(FirstDifference(Read(path), image), QString());
+    QCOMPARE(Read(kept), damaged);
+    QVERIFY(RecoveryCopiesOf(QDir::toNativeSeparators(path).toStdString()).empty());
+    QVERIFY(QFile::exists(Path("game.srm.recovery-0000beef.tmp")));
+  }
 };
 
 QTEST_APPLESS_MAIN(SavePathWindowsTest)
