@@ -33,13 +33,13 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ChangesDialog.h"
 #include "ui/dialogs/CopySaveDialog.h"
-#include "ui/dialogs/VersionsDialog.h"
 #include "ui/mainwindow/CharacterPage.h"
 #include "ui/mainwindow/DiskWatch.h"
 #include "ui/mainwindow/EditHistory.h"
 #include "ui/mainwindow/GeneralPage.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
+#include "ui/mainwindow/VersionsView.h"
 #include "ui/rules/Changes.h"
 #include "ui/rules/Convert.h"
 #include "ui/rules/SlotLabel.h"
@@ -909,7 +909,7 @@ QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
 
 void TfrmPri::ShowModified() {
   setWindowModified(HasUnsavedEdits());
-  if (versions_ != nullptr && versions_->isVisible()) ShowComparison();  // an undo changes what differs
+  if (versions_ != nullptr) versions_->Refresh();  // an undo changes what differs from the version compared
   if (changes_ == nullptr || !changes_->isVisible()) return;
   // The list of changes, in words, refreshed with every step.
   const auto before = TSlots::Decode(history_->Saved());
@@ -960,130 +960,23 @@ void TfrmPri::acVersionsExecute() {
   if (!FOpened) return;
   CommitPendingEdit();
   if (versions_ == nullptr) {
-    versions_ = new TVersionsDialog(this);
-    connect(versions_, &TVersionsDialog::sourceChosen, this, Guard(this, [this](int source) { CompareWith(source); }));
-    connect(versions_, &TVersionsDialog::takeField, this, Guard(this, [this](int row) {
-              if (!compared_) return;
-              const auto all = Changes::Between(*TSlots::Decode(history_->State()), *compared_);
-              if (row < 0 || row >= static_cast<int>(all.size())) return;
-              const Changes::TChange change = all[static_cast<std::size_t>(row)];
-              // An owned item is taken with the whole list it belongs to.
-              const bool item =
-                  change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
-              const QString field = item ? QString("Owned items") : RowsOf({change}).value(0).field;
-              TakeFromVersion([&](TSlots& document) { Changes::Take(change, *compared_, document); }, "Take " + field);
-            }));
-    connect(versions_, &TVersionsDialog::takeSlot, this, Guard(this, [this](int from, int into) {
-              if (!compared_) return;
-              TakeFromVersion([&](TSlots& document) { document[into].CopyFrom((*compared_)[from]); },
-                              "Take slot " + QString::number(from) + " into slot " + QString::number(into));
-            }));
-    connect(versions_, &TVersionsDialog::takeAll, this, Guard(this, [this] {
-              if (!compared_) return;
-              TakeFromVersion(
-                  [&](TSlots& document) {
-                    for (int n = 1; n <= SlotCount; ++n) document[n].CopyFrom((*compared_)[n]);
-                  },
-                  "Take all slots");
-            }));
+    TVersionsHost host;
+    host.fileName = [this] { return FSave->FileName; };
+    host.state = [this] { return history_->State(); };
+    host.rows = [this](const std::vector<Changes::TChange>& changes) { return RowsOf(changes); };
+    host.take = [this](const std::function<void(TSlots&)>& take, const QString& step) { TakeFromVersion(take, step); };
+    host.lastFolder = [this] { return lastOpenChosen_; };
+    versions_ = new TVersionsView(this, std::move(host));
   }
-  ListVersions();
-  // Beside the window, not over the field a take shows: on the side with
-  // room, else as far aside as the screen allows.
-  const QRect screen = this->screen()->availableGeometry();
-  const QRect frame = frameGeometry();
-  const int width = versions_->frameGeometry().width();
-  const int right = frame.right() + 8, left = frame.left() - 8 - width;
-  const int x = right + width <= screen.right() ? right : left >= screen.left() ? left : screen.right() - width;
-  versions_->move(x, std::max(screen.top(), frame.top()));
-  versions_->show();
-  versions_->raise();
-  versions_->activateWindow();
-  CompareWith(versions_->Sources()->currentRow());
+  versions_->Show();
 }
 
-// The file on disk now, its backup, the earlier versions kept (newest
-// first) and another save, each with the slots in which it differs.
-void TfrmPri::ListVersions() {
-  versionSources_.clear();
-  const std::string& file = FSave->FileName;
-  const QString name = QFileInfo(ShownPath(file)).fileName();
-  versionSources_.emplace_back("The file on disk now", file);
-  const std::string backup = TCVsave::BackupNameOf(file);
-  if (StampOf(backup).known) versionSources_.emplace_back("The backup, " + name + TCVsave::BackupSuffix, backup);
-  for (const TVersion& version : VersionsOf(file)) {
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(version.madeNs / 1'000'000);
-    versionSources_.emplace_back("Saved over on " + when.toString("yyyy-MM-dd HH:mm:ss"), version.path);
-  }
-  const auto current = TSlots::Decode(history_->State());
-  QStringList labels;
-  for (const auto& [label, path] : versionSources_) {
-    QString described = label;
-    try {
-      TCVsave other;
-      other.Open(path);
-      const std::vector<int> differing = Changes::SlotsThatDiffer(*current, other.Partidas);
-      QStringList numbers;
-      for (const int n : differing) numbers << QString::number(n);
-      described += differing.empty() ? ": the same as this window"
-                                     : (differing.size() == 1 ? ": slot " : ": slots ") + numbers.join(", ") +
-                                           (differing.size() == 1 ? " differs" : " differ");
-    } catch (const std::exception& error) {
-      described += ": cannot be read (" + QString(Platform::ShownMessage(error.what())).section('\n', -1) + ")";
-    }
-    labels << described;
-  }
-  versionSources_.emplace_back("Another save...", std::string());
-  labels << "Another save...";
-  versions_->SetSources(labels);
-}
-
-void TfrmPri::CompareWith(int source) {
-  if (source < 0 || source >= static_cast<int>(versionSources_.size())) return;
-  std::string path = versionSources_[static_cast<std::size_t>(source)].second;
-  compared_.reset();
-  if (path.empty()) {
-    const QString chosen = Platform::ChooseOpenFile(
-        versions_, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)", lastOpenChosen_);
-    if (chosen.isEmpty()) {
-      versions_->ShowDifferences("Choose another save to compare with.", {}, {}, false);
-      return;
-    }
-    path = LocalPath(chosen);
-  }
-  try {
-    TCVsave other;
-    {
-      Platform::BusyCursor busy;
-      other.Open(path);
-    }
-    compared_ = TSlots::Decode(other.EncodedSlots());
-    comparedName_ = versionSources_[static_cast<std::size_t>(source)].second.empty()
-                        ? "\"" + QFileInfo(ShownPath(path)).fileName() + "\""
-                        : versionSources_[static_cast<std::size_t>(source)].first.toLower();
-  } catch (const std::exception& error) {
-    versions_->ShowDifferences(Platform::ShownMessage(error.what()), {}, {}, false);
-    return;
-  }
-  ShowComparison();
-}
-
-void TfrmPri::ShowComparison() {
-  if (versions_ == nullptr || !compared_) return;
-  const auto changes = Changes::Between(*TSlots::Decode(history_->State()), *compared_);
-  QList<int> rowSlots;
-  for (const Changes::TChange& change : changes) rowSlots << change.slot;
-  const QString count = QString::number(changes.size()) + (changes.size() == 1 ? " field differs" : " fields differ");
-  versions_->ShowDifferences(changes.empty() ? "This window holds the same as " + comparedName_ + "."
-                                             : count + " between this window and " + comparedName_ + ":",
-                             RowsOf(changes), rowSlots, true);
-}
-
+// One step of the history, shown and announced; the comparison follows
+// through ShowModified.
 void TfrmPri::TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step) {
   CommitPendingEdit();
   take(FSave->Partidas);
   ShowSlot();
   RecordEdit(nullptr, step);
-  ShowComparison();
   Accessibility::Announce(this, step);
 }

@@ -34,7 +34,7 @@ class TfrmPri;
 class QKeyEvent;
 class QMimeData;
 class TChangesDialog;
-class TVersionsDialog;
+class TVersionsView;
 struct TChangeRow;
 class TCharacterPage;
 class TGeneralPage;
@@ -161,12 +161,8 @@ class TfrmPri : public QMainWindow {
   QList<TChangeRow> RowsOf(const std::vector<Changes::TChange>& changes) const;
   void acChangesExecute();
 
-  // File > Versions...: the document beside another version of the save,
-  // and taking from it, each take one step of the history.
+  // File > Versions... (TVersionsView): each take is one step of the history.
   void acVersionsExecute();
-  void ListVersions();
-  void CompareWith(int source);
-  void ShowComparison();
   void TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step);
 
   std::unique_ptr<Ui::TfrmPri> ui;
@@ -178,14 +174,9 @@ class TfrmPri : public QMainWindow {
   TNoticeBar* notice_ = nullptr;
   TDiskWatch* diskWatch_ = nullptr;
   TEditHistory* history_ = nullptr;
-  TChangesDialog* changes_ = nullptr;    // made when first asked for
-  TVersionsDialog* versions_ = nullptr;  // made when first asked for
+  TChangesDialog* changes_ = nullptr;  // made when first asked for
+  TVersionsView* versions_ = nullptr;  // made when first asked for
   QAction* versionsAction_ = nullptr;
-  // What Versions lists: a label and the file (empty: another save, chosen
-  // with the file dialog), and the version chosen, decoded.
-  std::vector<std::pair<QString, std::string>> versionSources_;
-  std::unique_ptr<TSlots> compared_;
-  QString comparedName_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool applying_ = false;                 // a step is being undone or redone
