@@ -369,7 +369,12 @@ std::optional<TRecoveryOffer> TCVsave::RecoveryOfferFor(const std::string& path)
       now = {};  // unreadable now: nothing shows the file whole
     }
     if (now.known && std::uint64_t(now.size) == copy->size && now.hash == copy->hash) {
-      RemoveRecoveryCopy(*copy);  // stopped before it changed a byte
+      // Stopped before it changed a byte: the copy keeps nothing the file
+      // does not. One that cannot be removed now is simply not offered.
+      try {
+        RemoveRecoveryCopy(*copy);
+      } catch (const EFileError&) {
+      }
       continue;
     }
     const bool finished = now.known && std::uint64_t(now.size) == copy->newSize && now.hash == copy->newHash;
