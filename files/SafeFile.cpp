@@ -330,12 +330,6 @@ bool WriteCopy(TTemporaryFile& copy, const std::string& target, std::span<const 
   return true;
 }
 
-// Keeps the previous content in a copy while the target is written in
-// place, so even SIGKILL or a power loss midway leaves a whole copy to
-// recover from, which the editor offers at the next Open. The copy lies
-// beside the target; where that folder takes no new file (or none could
-// ever be removed from it), in the user's state folder. The copy is named
-// only once it is complete. False when there is no copy.
 // Where a write in place keeps the previous content meanwhile.
 enum class CopyPlace {
   Beside,       // beside the target, or in the state folder where its folder takes no new file
@@ -343,6 +337,12 @@ enum class CopyPlace {
   None,         // a restore: the copy it restores stays until it is done
 };
 
+// Keeps the previous content in a copy while the target is written in
+// place, so even SIGKILL or a power loss midway leaves a whole copy to
+// recover from, which the editor offers at the next Open. The copy lies
+// beside the target; where that folder takes no new file (or none could
+// ever be removed from it), in the user's state folder. The copy is named
+// only once it is complete. False when there is no copy.
 bool KeepPreviousContent(std::optional<TTemporaryFile>& copy, const std::string& target,
                          std::span<const std::uint8_t> previous, std::uint64_t newSize, std::uint64_t newHash,
                          CopyPlace place, const std::string& shownPath) {

@@ -67,11 +67,11 @@ void KeepVersion(const std::string& path) {
   const std::string store = StoreOf(full, true);
   if (store.empty()) Fail(CannotWrite, path, "the folder for its earlier versions cannot be made");
   if (!StoreIsFor(store, full)) {
-    const std::span<const std::uint8_t> named(reinterpret_cast<const std::uint8_t*>(full.data()), full.size());
-    if (!NamesIn(store).empty() && FileSystem::StampOf(NameFile(store)).known) {
+    // A new store names its save; one that names another save is not used.
+    if (FileSystem::StampOf(NameFile(store)).known) {
       Fail(CannotWrite, path, "its versions' folder \"" + store + "\" belongs to another file");
     }
-    WriteFileSafely(NameFile(store), named);
+    WriteFileSafely(NameFile(store), std::span(reinterpret_cast<const std::uint8_t*>(full.data()), full.size()));
   }
   // The same content as the newest version (a save of an unchanged file):
   // nothing new to keep.

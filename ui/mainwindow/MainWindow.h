@@ -182,9 +182,8 @@ class TfrmPri : public QMainWindow {
   bool applying_ = false;                 // a step is being undone or redone
   std::unique_ptr<QObject> editWatch_;    // the context of the connections that record edits
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
-  bool diskDiffers_ = false;
-  bool versionNotKeptSaid_ = false;  // a version store that cannot be written is said once              // another
-                                     // program wrote the file since it was read or written
+  bool diskDiffers_ = false;              // another program wrote the file since it was read or written
+  bool versionNotKeptSaid_ = false;       // a version store that cannot be written is said once
   bool pagesPosted_ = false;
   std::unique_ptr<TCVsave> FSave;
   int FSlot = 0;
