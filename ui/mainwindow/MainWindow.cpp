@@ -1,11 +1,10 @@
 // The main window: its frame and commands, the slot view over the pages, the
-// file commands, the two dialogs' commands, undo and the list of changes.
+// file commands and the dialogs' commands. Undo and the list of changes are
+// TEditRecorder's (EditRecorder.cpp).
 
 #include "ui/mainwindow/MainWindow.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -15,14 +14,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
-#include <QUndoStack>
 
 #include "model/SaveQuestions.h"
 #include "ui/art/Artwork.h"
@@ -34,7 +30,7 @@
 #include "ui/dialogs/CopySaveDialog.h"
 #include "ui/mainwindow/CharacterPage.h"
 #include "ui/mainwindow/DiskWatch.h"
-#include "ui/mainwindow/EditHistory.h"
+#include "ui/mainwindow/EditRecorder.h"
 #include "ui/mainwindow/GeneralPage.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
@@ -177,7 +173,7 @@ void TfrmPri::BuildPages() {
   inventory_->SetEnabled(FOpened);
   for (TCharacterPage* page : characters_) page->SetEnabled(FOpened);
   if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
-  WatchEdits();
+  edits_->Watch(ui->PgCtrlPri, inventory_, ui->tabItens);
 }
 
 std::vector<TSlotPage*> TfrmPri::Pages() const {
@@ -191,7 +187,7 @@ std::vector<TSlotPage*> TfrmPri::Pages() const {
 TfrmPri::~TfrmPri() {
   // Controls that lose the focus while the window goes report a finished
   // edit; nothing records it any more.
-  editWatch_.reset();
+  edits_->Stop();
 }
 
 void TfrmPri::CreateCommands() {
@@ -247,6 +243,20 @@ void TfrmPri::CreateCommands() {
     connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
     connect(item, &QAction::triggered, action, &QAction::trigger);
   }
+
+  versionsAction_ = new QAction("&Versions...", this);
+  versionsAction_->setObjectName("acVersions");
+  versionsAction_->setEnabled(false);
+  // In the File menu, after Save As, before the separator above Exit.
+  QAction* beforeExit = nullptr;
+  for (QAction* item : ui->Arquivo1->actions()) {
+    if (item->isSeparator()) {
+      beforeExit = item;
+      break;
+    }
+  }
+  ui->Arquivo1->insertAction(beforeExit, versionsAction_);
+  connect(versionsAction_, &QAction::triggered, this, Guard(this, [this] { acVersionsExecute(); }));
 
   const std::pair<QAction*, const char*> buttons[] = {{ui->acAbrir, "tBtnAbrir"},
                                                       {ui->acSalvar, "tBtnSalvar"},
@@ -314,7 +324,7 @@ void TfrmPri::FormCloseQuery(bool& canClose) {
   // The question keeps its words; a line is added when edits would go.
   QString question = "Do you really want to quit the " + Identity::AppTitle + "?";
   if (FOpened) {
-    CommitPendingEdit();
+    edits_->CommitPending();
     if (HasUnsavedEdits()) {
       question +=
           "\n" + QFileInfo(ShownPath(FSave->FileName)).fileName() + " has unsaved edits; they are lost if you quit.";
@@ -359,13 +369,13 @@ void TfrmPri::OpenLocalFileAsChosen(const std::string& path) {
   OpenFile(path);
 }
 
-bool TfrmPri::HasUnsavedEdits() const { return FOpened && (history_->Modified() || diskDiffers_); }
+bool TfrmPri::HasUnsavedEdits() const { return FOpened && (edits_->Modified() || diskDiffers_); }
 
 // Opening another file starts a new history: edits dropped there could not
 // be undone, so they are never dropped without a word.
 bool TfrmPri::MayDropEdits() {
   if (!FOpened) return true;
-  CommitPendingEdit();
+  edits_->CommitPending();
   if (!HasUnsavedEdits()) return true;
   const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
   switch (Platform::AskSaveDiscardCancel(
@@ -436,7 +446,7 @@ void TfrmPri::OpenFile(const std::string& path) {
   FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
   ShowSlot();
   FOpened = true;
-  history_->Reset(FSave->EncodedSlots());
+  edits_->Reset(FSave->EncodedSlots());
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
@@ -475,7 +485,7 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
     case Platform::Answer::No: RemoveRecoveryCopy(offer->copy); return false;
     default: return false;  // Escape or Cancel: nothing decided
   }
-  if (opened) CommitPendingEdit();  // so that undoing the restore brings every edit back
+  if (opened) edits_->CommitPending();  // so that undoing the restore brings every edit back
   std::string kept;
   {
     Platform::BusyCursor busy;
@@ -484,13 +494,12 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
   if (opened) {
     ShowSlot();
     // One step: Undo gives back what the file held, to be saved again.
-    history_->Record(FSave->EncodedSlots(), "Restore", TEditPlace{FSlot, QString()}, false);
-    history_->MarkSaved(FSave->EncodedSlots());
+    edits_->RecordReloaded("Restore");
   } else {
     FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
     ShowSlot();
     FOpened = true;
-    history_->Reset(FSave->EncodedSlots());
+    edits_->Reset(FSave->EncodedSlots());
     EnableEditing(true);
   }
   ShowFileInTitle();
@@ -581,14 +590,13 @@ void TfrmPri::acReverterExecute() {
                                     "This will discard changes made to the save gama.\n"
                                     "Are you sure you want to revert to the previously saved version?");
   if (answer != Platform::Answer::Yes) return;
-  CommitPendingEdit();  // so that undoing the Revert brings every edit back
+  edits_->CommitPending();  // so that undoing the Revert brings every edit back
   {
     Platform::BusyCursor busy;
     FSave->Open(FSave->FileName);
   }
   ShowSlot();
-  history_->Record(FSave->EncodedSlots(), "Revert", TEditPlace{FSlot, QString()}, false);
-  history_->MarkSaved(FSave->EncodedSlots());
+  edits_->RecordReloaded("Revert");
   ShowFileInTitle();
   FileSettled();
 }
@@ -641,7 +649,7 @@ TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& 
 bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
   request.keepVersion = true;  // every save keeps what it replaces
   request.beforeWrite = [this] {
-    CommitPendingEdit();
+    edits_->CommitPending();
     StoreSlot();
   };
   TSaveOutcome outcome;
@@ -659,7 +667,7 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
                          Platform::ShownMessage(FSave->VersionNotKept.c_str()) +
                          "\nSaves go on without keeping earlier versions until that is mended.");
   }
-  history_->MarkSaved(FSave->EncodedSlots());
+  edits_->MarkSaved(FSave->EncodedSlots());
   ShowFileInTitle();  // Save As names another file, or another form
   FileSettled();
   return true;
@@ -735,7 +743,7 @@ void TfrmPri::acCopySaveExecute() {
   TfrmCopySave dialog(this);
   if (dialog.Execute(*FSave) == 1) {
     ShowSlot();
-    RecordEdit(nullptr, "Copy Save");
+    edits_->Record(nullptr, "Copy Save");
   }
 }
 
@@ -747,115 +755,22 @@ void TfrmPri::acSobreExecute() {
 // ---- Undo, redo and the list of changes -------------------------------------
 
 void TfrmPri::CreateEditCommands() {
-  history_ = new TEditHistory(this, [this](const TImage& state, const TEditPlace& place, const QString& what,
-                                           bool undone) { ApplyState(state, place, what, undone); });
-  undo_ = new QAction("&Undo", this);
-  undo_->setObjectName("acUndo");
-  undo_->setShortcuts(QKeySequence::Undo);
-  redo_ = new QAction("&Redo", this);
-  redo_->setObjectName("acRedo");
-  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  auto* changes = new QAction("C&hanges...", this);
-  changes->setObjectName("acChanges");
-  versionsAction_ = new QAction("&Versions...", this);
-  versionsAction_->setObjectName("acVersions");
-  versionsAction_->setEnabled(false);
-  // In the File menu, after Save As, before the separator above Exit.
-  QAction* beforeExit = nullptr;
-  for (QAction* item : ui->Arquivo1->actions()) {
-    if (item->isSeparator()) {
-      beforeExit = item;
-      break;
-    }
-  }
-  ui->Arquivo1->insertAction(beforeExit, versionsAction_);
-  connect(versionsAction_, &QAction::triggered, this, Guard(this, [this] { acVersionsExecute(); }));
-  for (QAction* action : {undo_, redo_, changes}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
-  QAction* first = ui->Editar1->actions().value(0);
-  ui->Editar1->insertActions(first, {undo_, redo_});
-  ui->Editar1->insertSeparator(first);
-  ui->Editar1->addAction(changes);
-  undo_->setEnabled(false);
-  redo_->setEnabled(false);
-  QUndoStack* stack = history_->Stack();
-  connect(stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
-  connect(stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
-  connect(stack, &QUndoStack::undoTextChanged, undo_,
-          [undo = undo_](const QString& step) { undo->setText(step.isEmpty() ? "&Undo" : "&Undo " + step); });
-  connect(stack, &QUndoStack::redoTextChanged, redo_,
-          [redo = redo_](const QString& step) { redo->setText(step.isEmpty() ? "&Redo" : "&Redo " + step); });
-  connect(undo_, &QAction::triggered, this, Guard(this, [this] {
-            CommitPendingEdit();
-            history_->Stack()->undo();
-          }));
-  connect(redo_, &QAction::triggered, this, Guard(this, [this] {
-            CommitPendingEdit();
-            history_->Stack()->redo();
-          }));
-  connect(changes, &QAction::triggered, this, Guard(this, [this] { acChangesExecute(); }));
-  // The edits are watched through an object of their own, which the window
-  // deletes first: controls that lose the focus while the window goes must
-  // not reach a window half destroyed.
-  editWatch_ = std::make_unique<QObject>();
-  connect(history_, &TEditHistory::changed, editWatch_.get(), [this] { ShowModified(); });
-  // A run of changes of one control (a slider's arrow keys) ends when the
-  // focus moves on.
-  connect(qApp, &QApplication::focusChanged, editWatch_.get(), [history = history_] { history->EndRun(); });
-}
-
-// Once the pages are built: every control that edits the document records
-// its committed changes.
-void TfrmPri::WatchEdits() {
-  QWidget* pages = ui->PgCtrlPri;
-  auto* undoKeys = new TFieldUndoKeys(this, undo_, redo_);
-  for (QLineEdit* edit : pages->findChildren<QLineEdit*>()) {
-    if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
-    edit->installEventFilter(undoKeys);
-    connect(edit, &QLineEdit::editingFinished, editWatch_.get(), Guard(this, [this, edit] { RecordEdit(edit); }));
-  }
-  for (QCheckBox* box : pages->findChildren<QCheckBox*>()) {
-    connect(box, &QCheckBox::clicked, editWatch_.get(), Guard(this, [this, box] { RecordEdit(box); }));
-  }
-  for (QComboBox* list : pages->findChildren<QComboBox*>()) {
-    connect(list, &QComboBox::activated, editWatch_.get(), Guard(this, [this, list] { RecordEdit(list); }));
-  }
-  for (QSlider* slider : pages->findChildren<QSlider*>()) {
-    connect(slider, &QSlider::valueChanged, editWatch_.get(), Guard(this, [this, slider] {
-              if (slider->hasFocus() || slider->isSliderDown()) RecordEdit(slider, QString(), true);
-            }));
-  }
-  connect(inventory_, &TInventoryPage::changed, editWatch_.get(),
-          Guard(this, [this](const QString& what) { RecordEdit(ui->tabItens, what); }));
-}
-
-void TfrmPri::RecordEdit(QWidget* control, const QString& what, bool mergeable) {
-  if (!FOpened || applying_ || history_ == nullptr || !PagesBuilt()) return;
-  try {
-    StoreSlot();
-  } catch (const EConvertError&) {
-    return;  // the field has said so when it was left; a save or a slot change says it again
-  }
-  const TImage state = FSave->EncodedSlots();
-  if (state == history_->State()) return;
-  // The step belongs to the slot it changed (Copy Save changes another).
-  int slot = FSlot;
-  const auto changed = Changes::Between(*TSlots::Decode(history_->State()), *TSlots::Decode(state));
-  if (!changed.empty() && changed.front().slot != FSlot) {
-    slot = changed.front().slot;
-    control = nullptr;
-  }
-  history_->Record(state, what.isEmpty() ? StepName(control) : what,
-                   TEditPlace{slot, control ? control->objectName() : QString()}, mergeable);
-}
-
-// Typing not yet committed (the field still has the focus) becomes a step of
-// its own before the history moves.
-void TfrmPri::CommitPendingEdit() {
-  QWidget* focused = focusWidget();
-  RecordEdit(focused && ui->PgCtrlPri->isAncestorOf(focused) ? focused : nullptr);
+  TEditHost host;
+  host.editing = [this] { return FOpened && PagesBuilt(); };
+  host.currentSlot = [this] { return FSlot; };
+  host.document = [this]() -> TCVsave& { return *FSave; };
+  host.storeSlot = [this] { StoreSlot(); };
+  host.showSlot = [this] { ShowSlot(); };
+  host.fieldInUse = [this]() -> QWidget* {
+    QWidget* focused = focusWidget();
+    return focused && ui->PgCtrlPri->isAncestorOf(focused) ? focused : nullptr;
+  };
+  host.stepName = [this](QWidget* control) { return StepName(control); };
+  host.goTo = [this](int slot, QWidget* control) { GoTo(slot, control); };
+  host.controlOf = [this](const Changes::TChange& change) { return ControlOf(change); };
+  host.rows = [this](const std::vector<Changes::TChange>& changes) { return RowsOf(changes); };
+  edits_ = new TEditRecorder(this, ui->Editar1, std::move(host));
+  connect(edits_, &TEditRecorder::changed, this, [this] { ShowModified(); });
 }
 
 // "Level of VELA", "Title", "Galdors": what a step changed, by the names the
@@ -870,16 +785,6 @@ QString TfrmPri::StepName(QWidget* control) const {
     }
   }
   return name.isEmpty() ? "Edit" : name;
-}
-
-void TfrmPri::ApplyState(const TImage& state, const TEditPlace& place, const QString& what, bool undone) {
-  applying_ = true;
-  const auto done = qScopeGuard([this] { applying_ = false; });
-  for (int n = 1; n <= SlotCount; ++n) FSave->Partidas[n].ReadFrom(state);
-  ShowSlot();
-  QWidget* control = place.control.isEmpty() ? nullptr : findChild<QWidget*>(place.control);
-  GoTo(place.slot, control);
-  Accessibility::Announce(this, what + (undone ? " undone" : " redone"));
 }
 
 // Shows a slot, and the page and control of a field (null: the slot strip).
@@ -909,12 +814,6 @@ QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
 void TfrmPri::ShowModified() {
   setWindowModified(HasUnsavedEdits());
   if (versions_ != nullptr) versions_->Refresh();  // an undo changes what differs from the version compared
-  if (changes_ == nullptr || !changes_->isVisible()) return;
-  // The list of changes, in words, refreshed with every step.
-  const auto before = TSlots::Decode(history_->Saved());
-  const auto after = TSlots::Decode(history_->State());
-  const QList<TChangeRow> rows = RowsOf(Changes::Between(*before, *after));
-  changes_->Show(rows);
 }
 
 QList<TChangeRow> TfrmPri::RowsOf(const std::vector<Changes::TChange>& changes) const {
@@ -935,33 +834,15 @@ QList<TChangeRow> TfrmPri::RowsOf(const std::vector<Changes::TChange>& changes) 
   return rows;
 }
 
-void TfrmPri::acChangesExecute() {
-  if (changes_ == nullptr) {
-    changes_ = new TChangesDialog(this);
-    connect(changes_, &TChangesDialog::goTo, this, Guard(this, [this](int row) {
-              const auto all = Changes::Between(*TSlots::Decode(history_->Saved()), *TSlots::Decode(history_->State()));
-              if (row < 0 || row >= static_cast<int>(all.size())) return;
-              const Changes::TChange& change = all[static_cast<std::size_t>(row)];
-              activateWindow();
-              GoTo(change.slot, ControlOf(change));
-            }));
-  }
-  CommitPendingEdit();
-  changes_->show();
-  changes_->raise();
-  changes_->activateWindow();
-  ShowModified();
-}
-
 // ---- Versions ------------------------------------------------------------------
 
 void TfrmPri::acVersionsExecute() {
   if (!FOpened) return;
-  CommitPendingEdit();
+  edits_->CommitPending();
   if (versions_ == nullptr) {
     TVersionsHost host;
     host.fileName = [this] { return FSave->FileName; };
-    host.state = [this] { return history_->State(); };
+    host.state = [this] { return edits_->State(); };
     host.rows = [this](const std::vector<Changes::TChange>& changes) { return RowsOf(changes); };
     host.take = [this](const std::function<void(TSlots&)>& take, const QString& step) { TakeFromVersion(take, step); };
     host.lastFolder = [this] { return lastOpenChosen_; };
@@ -973,9 +854,9 @@ void TfrmPri::acVersionsExecute() {
 // One step of the history, shown and announced; the comparison follows
 // through ShowModified.
 void TfrmPri::TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step) {
-  CommitPendingEdit();
+  edits_->CommitPending();
   take(FSave->Partidas);
   ShowSlot();
-  RecordEdit(nullptr, step);
+  edits_->Record(nullptr, step);
   Accessibility::Announce(this, step);
 }

@@ -33,7 +33,6 @@ class TfrmPri;
 }
 class QKeyEvent;
 class QMimeData;
-class TChangesDialog;
 class TVersionsView;
 struct TChangeRow;
 class TCharacterPage;
@@ -43,8 +42,7 @@ namespace Changes {
 struct TChange;
 }
 class TDiskWatch;
-class TEditHistory;
-struct TEditPlace;
+class TEditRecorder;
 class TInventoryPage;
 class TNoticeBar;
 class TNumericFields;
@@ -66,7 +64,8 @@ class TfrmPri : public QMainWindow {
   // The pages built so far, in the order of their tabs.
   std::vector<TSlotPage*> Pages() const;
 
-  // Read access for the dialogs, the tests and the benchmarks.
+  // The open document, for the dialogs, the tests and the benchmarks (which
+  // also write through it, as the window's own edits would).
   TCVsave& Document() { return *FSave; }
   int CurrentSlot() const { return FSlot; }
   bool IsOpened() const { return FOpened; }
@@ -144,22 +143,19 @@ class TfrmPri : public QMainWindow {
   void acCopySaveExecute();
   void acSobreExecute();
 
-  // Undo, redo and the changes since the file was last opened or saved.
-  // Every committed change (a field left or confirmed, a box ticked, an
-  // entry chosen, a slider moved, an inventory command, Copy Save, Revert)
-  // is stored into the document and recorded as a step.
+  // Undo, redo and the Changes list are TEditRecorder's; the window names
+  // its controls and shows their places for it.
   void CreateEditCommands();
-  void WatchEdits();
-  void RecordEdit(QWidget* control, const QString& what = QString(), bool mergeable = false);
-  void CommitPendingEdit();
+  // "Level of VELA", "Title", "Galdors": what a change of a control is called.
   QString StepName(QWidget* control) const;
-  void ApplyState(const TImage& state, const TEditPlace& place, const QString& what, bool undone);
+  // Shows a slot, and the page and control of a field (null: the slot strip).
   void GoTo(int slot, QWidget* control);
+  // The unsaved mark, and the Versions comparison, after every change.
   void ShowModified();
+  // The control that edits a changed field (the Items page for an item).
   QWidget* ControlOf(const Changes::TChange& change) const;
   // The changes in the words of the Changes list.
   QList<TChangeRow> RowsOf(const std::vector<Changes::TChange>& changes) const;
-  void acChangesExecute();
 
   // File > Versions... (TVersionsView): each take is one step of the history.
   void acVersionsExecute();
@@ -173,14 +169,9 @@ class TfrmPri : public QMainWindow {
   TFocusMark* focusMark_ = nullptr;
   TNoticeBar* notice_ = nullptr;
   TDiskWatch* diskWatch_ = nullptr;
-  TEditHistory* history_ = nullptr;
-  TChangesDialog* changes_ = nullptr;  // made when first asked for
+  TEditRecorder* edits_ = nullptr;
   TVersionsView* versions_ = nullptr;  // made when first asked for
   QAction* versionsAction_ = nullptr;
-  QAction* undo_ = nullptr;
-  QAction* redo_ = nullptr;
-  bool applying_ = false;                 // a step is being undone or redone
-  std::unique_ptr<QObject> editWatch_;    // the context of the connections that record edits
   std::optional<std::uint64_t> noticed_;  // the content last noticed (0 for a missing file)
   bool diskDiffers_ = false;              // another program wrote the file since it was read or written
   bool versionNotKeptSaid_ = false;       // a version store that cannot be written is said once
