@@ -5,7 +5,6 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -31,6 +30,7 @@
 #include "ui/mainwindow/CharacterPage.h"
 #include "ui/mainwindow/DiskWatch.h"
 #include "ui/mainwindow/EditRecorder.h"
+#include "ui/mainwindow/FileQuestions.h"
 #include "ui/mainwindow/GeneralPage.h"
 #include "ui/mainwindow/InventoryPage.h"
 #include "ui/mainwindow/NumericFields.h"
@@ -62,7 +62,7 @@ QString FirstFolder() {
 
 }  // namespace
 
-TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()) {
+TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmPri>()), questions_(this) {
   Accessibility::Install();
   setFont(Fonts::Form(11));
   ui->setupUi(this);
@@ -377,9 +377,7 @@ bool TfrmPri::MayDropEdits() {
   if (!FOpened) return true;
   edits_->CommitPending();
   if (!HasUnsavedEdits()) return true;
-  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
-  switch (Platform::AskSaveDiscardCancel(
-      this, "\"" + name + "\" has unsaved edits.\nSave them before another file is opened? Discard drops them.")) {
+  switch (questions_.DropEdits(FSave->FileName)) {
     case Platform::Answer::Save: return SaveTo(FSave->FileName, TSaveRequest{true, std::nullopt, nullptr});
     case Platform::Answer::Discard: return true;
     default: return false;
@@ -460,26 +458,7 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
     offer = TCVsave::RecoveryOfferFor(path);
   }
   if (!offer) return false;
-  const QString name = QFileInfo(ShownPath(path)).fileName();
-  const QString copyName = ShownPath(offer->copy.path);
-  const QString when = QDateTime::fromMSecsSinceEpoch(offer->copy.madeNs / 1'000'000).toString("yyyy-MM-dd HH:mm:ss");
-  const QString later = "Cancel decides later: both stay, and this question comes again at the next Open.";
-  const QString question =
-      offer->fileHolds == TRecoveryCase::Torn
-          ? "A save of \"" + name + "\" was stopped before it finished (the program was ended or the power went), " +
-                "so the file may be damaged. A copy of its previous content was kept: \"" + copyName + "\", from " +
-                when +
-                ".\n\nYes writes that content back into the file itself (its links, owner and permissions stay) "
-                "and opens it; what the file holds now is kept beside it. No keeps the file as it is now and "
-                "removes the copy. " +
-                later
-          : "A save of \"" + name + "\" finished writing the file at " + when +
-                ", but the program was ended before it removed the copy of the version before it: \"" + copyName +
-                "\". The file holds the saved version whole.\n\nYes puts that earlier version back (what the file "
-                "holds now is kept beside it). No keeps the file as it is and removes the copy. " +
-                later;
-  const Platform::Answer answer = offer->fileHolds == TRecoveryCase::Torn ? Platform::Ask(this, question, true)
-                                                                          : Platform::AskUrgingNothing(this, question);
+  const Platform::Answer answer = questions_.Recovery(path, *offer);
   switch (answer) {
     case Platform::Answer::Yes: break;
     case Platform::Answer::No: RemoveRecoveryCopy(offer->copy); return false;
@@ -504,10 +483,7 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
   }
   ShowFileInTitle();
   FileSettled();
-  if (!kept.empty()) {
-    Platform::Inform(this, "The copy was written back into \"" + name + "\". What the file held before is kept in \"" +
-                               ShownPath(kept) + "\".");
-  }
+  if (!kept.empty()) questions_.Restored(path, kept);
   return true;
 }
 
@@ -562,34 +538,11 @@ void TfrmPri::CheckDisk() {
   // What the window holds is no longer on disk: quitting would lose it.
   diskDiffers_ = true;
   ShowModified();
-
-  const QString name = QFileInfo(ShownPath(FSave->FileName)).fileName();
-  const QDateTime when = change.modifiedNs != 0 ? QDateTime::fromMSecsSinceEpoch(change.modifiedNs / 1'000'000)
-                                                : QDateTime::currentDateTime();
-  const QString at = when.toString("HH:mm:ss");
-  const QString kept = "The edits in this window are kept: ";
-  switch (state) {
-    case TDiskState::Changed:
-      notice_->Show("Another program changed \"" + name + "\" at " + at + ". " + kept +
-                    "Save writes them over that version, Revert loads it.");
-      break;
-    case TDiskState::NotASave:
-      notice_->Show("Another program changed \"" + name + "\" at " + at + ", and it no longer holds a save. " + kept +
-                    "Save As writes them to another file.");
-      break;
-    case TDiskState::Missing:
-      notice_->Show("\"" + name + "\" was removed by another program (noticed at " + at + "). " + kept +
-                    "Save writes the file again.");
-      break;
-    case TDiskState::Unchanged: break;
-  }
+  notice_->Show(TFileQuestions::Notice(FSave->FileName, change));
 }
 
 void TfrmPri::acReverterExecute() {
-  const auto answer = Platform::Ask(this,
-                                    "This will discard changes made to the save gama.\n"
-                                    "Are you sure you want to revert to the previously saved version?");
-  if (answer != Platform::Answer::Yes) return;
+  if (!questions_.Revert()) return;
   edits_->CommitPending();  // so that undoing the Revert brings every edit back
   {
     Platform::BusyCursor busy;
@@ -599,50 +552,6 @@ void TfrmPri::acReverterExecute() {
   edits_->RecordReloaded("Revert");
   ShowFileInTitle();
   FileSettled();
-}
-
-// The save's questions, as the window puts them.
-TSaveAnswer TfrmPri::AskBeforeSaving(TSaveQuestion question, const std::string& path) {
-  const QString shown = ShownPath(path);
-  const QString fileName = QFileInfo(shown).fileName();
-  QString offer;
-  switch (question) {
-    case TSaveQuestion::ReplaceChanged:
-      return Platform::Ask(this, "Another program changed the file \"" + ShownPath(FSave->FileName) +
-                                     "\" since it was opened here.\n"
-                                     "Do you want to replace it with the save shown here? "
-                                     "No keeps the file on disk as it is (Revert loads it).") == Platform::Answer::Yes
-                 ? TSaveAnswer::Yes
-                 : TSaveAnswer::No;
-    case TSaveQuestion::Backup: {
-      const QString backupName = QFileInfo(ShownPath(TCVsave::BackupNameOf(path))).fileName();
-      switch (Platform::Ask(this, "Create backup file \"" + backupName + "\"?", true)) {
-        case Platform::Answer::Yes: return TSaveAnswer::Yes;
-        case Platform::Answer::No: return TSaveAnswer::No;
-        default: return TSaveAnswer::Cancel;
-      }
-    }
-    case TSaveQuestion::ReplaceEmpty:
-    case TSaveQuestion::ReplaceNotASave:
-      return Platform::Ask(this, "The file \"" + shown + "\" " +
-                                     (question == TSaveQuestion::ReplaceEmpty
-                                          ? "is empty now: the program writing it may have been stopped."
-                                          : "no longer holds a Crimson Vault save: another program wrote something "
-                                            "else there.") +
-                                     "\nWrite your edits to it?") == Platform::Answer::Yes
-                 ? TSaveAnswer::Yes
-                 : TSaveAnswer::No;
-    case TSaveQuestion::SaveWithoutBackupFileGone:
-      offer = "The file \"" + shown + "\" is no longer there, so there is nothing to back up.\n";
-      break;
-    case TSaveQuestion::SaveWithoutBackupNameTooLong:
-      offer =
-          "The name \"" + fileName + "\" is too long to add \"" + TCVsave::BackupSuffix + "\" to it for a backup.\n";
-      break;
-  }
-  return Platform::Ask(this, offer + "Do you want to save the file without a backup?") == Platform::Answer::Yes
-             ? TSaveAnswer::Yes
-             : TSaveAnswer::No;
 }
 
 // Writes the document to path, the questions answered on the way.
@@ -655,17 +564,14 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
   TSaveOutcome outcome;
   {
     Platform::BusyCursor busy;  // a large file is read to tell a touch from a change
-    outcome = SaveAsking(*FSave, path, request,
-                         [this, &path](TSaveQuestion question) { return AskBeforeSaving(question, path); });
+    outcome = SaveAsking(*FSave, path, request, [this, &path](TSaveQuestion question) {
+      return questions_.BeforeSaving(question, path, FSave->FileName);
+    });
   }
   if (outcome != TSaveOutcome::Saved) return false;
   if (!FSave->VersionNotKept.empty() && !versionNotKeptSaid_) {
     versionNotKeptSaid_ = true;  // once: every later save would say the same
-    Platform::Inform(this,
-                     "The file was saved, but the version it replaced could not be kept among its earlier "
-                     "versions:\n" +
-                         Platform::ShownMessage(FSave->VersionNotKept.c_str()) +
-                         "\nSaves go on without keeping earlier versions until that is mended.");
+    questions_.VersionNotKept(FSave->VersionNotKept);
   }
   edits_->MarkSaved(FSave->EncodedSlots());
   ShowFileInTitle();  // Save As names another file, or another form

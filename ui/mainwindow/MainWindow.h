@@ -27,6 +27,7 @@
 
 #include "model/CVsave.h"
 #include "model/SaveQuestions.h"
+#include "ui/mainwindow/FileQuestions.h"
 
 namespace Ui {
 class TfrmPri;
@@ -123,7 +124,6 @@ class TfrmPri : public QMainWindow {
   void ShowFileInTitle();
   // Whether the document was written.
   bool SaveTo(const std::string& path, TSaveRequest request);
-  TSaveAnswer AskBeforeSaving(TSaveQuestion question, const std::string& path);
   // After the window read or wrote its file: the notice goes, the watch
   // follows the file.
   void FileSettled();
@@ -162,6 +162,7 @@ class TfrmPri : public QMainWindow {
   void TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step);
 
   std::unique_ptr<Ui::TfrmPri> ui;
+  TFileQuestions questions_;             // the file work's words
   TGeneralPage* general_ = nullptr;      // each page is owned by its tab
   TInventoryPage* inventory_ = nullptr;  // null until the pages are built
   std::array<TCharacterPage*, CharacterCount> characters_{};
