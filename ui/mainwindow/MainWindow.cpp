@@ -7,21 +7,19 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QTimer>
 
 #include "model/SaveQuestions.h"
 #include "ui/art/Artwork.h"
 #include "ui/desktop/Accessibility.h"
+#include "ui/desktop/FileDrop.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
 #include "ui/dialogs/AboutDialog.h"
@@ -120,6 +118,7 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   ui->PgCtrlPri->setCurrentWidget(ui->tabGeral);
 
   // Files dropped anywhere on the window open.
+  fileDrop_ = new TFileDrop(this, [this](const QString& path) { OpenFileAsChosen(path); });
   setAcceptDrops(true);
   PrepareControls(this);
   ui->ToolBarPri->installEventFilter(this);
@@ -161,7 +160,7 @@ bool TfrmPri::event(QEvent* event) {
 
 void TfrmPri::BuildPages() {
   if (PagesBuilt()) return;
-  inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return FilterFileDrop(event); });
+  inventory_ = new TInventoryPage(ui->tabItens, this, [this](QEvent* event) { return fileDrop_->Filter(event); });
   QWidget* const characterTabs[] = {ui->tabVela, ui->tabKiri, ui->tabBram, ui->tabZolt};
   for (int i = 0; i < CharacterCount; ++i) {
     auto* page = new TCharacterPage(characterTabs[i], i, this, focusMark_);
@@ -386,50 +385,9 @@ bool TfrmPri::MayDropEdits() {
 
 // ---- A file dropped from the file manager ------------------------------------
 
-QString TfrmPri::DroppedFile(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls()) return {};
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
-  const QString path = urls.first().toLocalFile();
-  return QFileInfo(path).isDir() ? QString() : path;
-}
-
-// One local file is taken, from anywhere on the window; several files, text
-// and remote addresses are refused. Returns whether the event was handled.
-bool TfrmPri::FilterFileDrop(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (DroppedFile(drag->mimeData()).isEmpty()) {
-        drag->ignore();
-      } else {
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const QString path = DroppedFile(drop->mimeData());
-      if (path.isEmpty()) {
-        drop->ignore();
-        return true;
-      }
-      drop->setDropAction(Qt::CopyAction);
-      drop->accept();
-      // Opened once the drop has finished: the file manager is not kept
-      // waiting on an error box.
-      QTimer::singleShot(0, this, Guard(this, [this, path] { OpenFileAsChosen(path); }));
-      return true;
-    }
-    default: return false;
-  }
-}
-
-void TfrmPri::dragEnterEvent(QDragEnterEvent* event) { FilterFileDrop(event); }
-void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { FilterFileDrop(event); }
-void TfrmPri::dropEvent(QDropEvent* event) { FilterFileDrop(event); }
+void TfrmPri::dragEnterEvent(QDragEnterEvent* event) { fileDrop_->Filter(event); }
+void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { fileDrop_->Filter(event); }
+void TfrmPri::dropEvent(QDropEvent* event) { fileDrop_->Filter(event); }
 
 void TfrmPri::OpenFile(const std::string& path) {
   try {

@@ -33,7 +33,6 @@ namespace Ui {
 class TfrmPri;
 }
 class QKeyEvent;
-class QMimeData;
 class TVersionsView;
 struct TChangeRow;
 class TCharacterPage;
@@ -47,6 +46,7 @@ class TEditRecorder;
 class TInventoryPage;
 class TNoticeBar;
 class TNumericFields;
+class TFileDrop;
 class TFocusMark;
 
 class TfrmPri : public QMainWindow {
@@ -136,8 +136,6 @@ class TfrmPri : public QMainWindow {
   // Whether another program changed the file since the window read or
   // wrote it; a notice says so, once for each content.
   void CheckDisk();
-  static QString DroppedFile(const QMimeData* data);
-  bool FilterFileDrop(QEvent* event);
 
   // Dialogs.
   void acCopySaveExecute();
@@ -168,6 +166,7 @@ class TfrmPri : public QMainWindow {
   std::array<TCharacterPage*, CharacterCount> characters_{};
   TNumericFields* numericFields_ = nullptr;
   TFocusMark* focusMark_ = nullptr;
+  TFileDrop* fileDrop_ = nullptr;  // files dropped on the window and the Items page's lists
   TNoticeBar* notice_ = nullptr;
   TDiskWatch* diskWatch_ = nullptr;
   TEditRecorder* edits_ = nullptr;
