@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   // The form's face, where the program ships one (the Windows zip).
   Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts");
   InstallAppStyle();
-  QApplication::setApplicationName(Platform::AppTitle);
+  QApplication::setApplicationName(Identity::AppTitle);
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName(Identity::DesktopId);
   QApplication::setWindowIcon(Artwork::WindowIcon());

@@ -1,17 +1,13 @@
-# Who the program is, read from ui/desktop/Identity.h (its one place) for the
-# files CMake writes from templates: the desktop entry, the AppStream data,
-# the Windows version resource and installer. The version comes from
-# project() and reaches the code through the generated Version.h.
-file(READ ${PROJECT_SOURCE_DIR}/ui/desktop/Identity.h CVSE_IDENTITY)
-foreach(pair "AppTitle;CVSE_TITLE" "ProgramName;CVSE_PROGRAM" "DesktopId;CVSE_DESKTOP_ID")
-  list(GET pair 0 constant)
-  list(GET pair 1 variable)
-  if(NOT CVSE_IDENTITY MATCHES "${constant} = QStringLiteral\\(\"([^\"]+)\"\\)")
-    message(FATAL_ERROR "ui/desktop/Identity.h defines no ${constant}")
-  endif()
-  set(${variable} "${CMAKE_MATCH_1}")
-endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/desktop/Identity.h)
+# Who the program is, declared here once: its title (the caption of every
+# window and box), its command's name (and the executable's), its desktop
+# id and its author's address; the version comes from project(). CMake
+# writes them into the C++ header ui/desktop/Identity.h (from Identity.h.in)
+# and into the files it makes from templates: the desktop entry, the
+# AppStream data, the Windows version resource and installer.
+set(CVSE_TITLE "VX8 Crimson Vault Save Editor")
+set(CVSE_PROGRAM "cvsaveeditor")
+set(CVSE_DESKTOP_ID "org.example.CrimsonVaultSaveEditor")
+set(CVSE_CONTACT "tavi@vx8.example")
 
 set(CVSE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
-configure_file(${PROJECT_SOURCE_DIR}/ui/desktop/Version.h.in ${CVSE_GENERATED_DIR}/ui/desktop/Version.h @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/ui/desktop/Identity.h.in ${CVSE_GENERATED_DIR}/ui/desktop/Identity.h @ONLY)

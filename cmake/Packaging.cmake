@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 set(APP_ID ${CVSE_DESKTOP_ID})
 # The desktop entry and the AppStream data take the title, the command and
-# the id from Identity.h (Identity.cmake).
+# the id from cmake/Identity.cmake.
 foreach(file ${APP_ID}.desktop ${APP_ID}.metainfo.xml)
   configure_file(data/${file}.in ${CMAKE_BINARY_DIR}/data/${file} @ONLY)
 endforeach()

@@ -3,7 +3,7 @@
 # generated save through the file dialog, types a title, money and hit points,
 # switches slots, saves with a backup, quits through the close question, then
 # checks the saved file and the backup byte for byte.
-#   e2e_real_display.sh EDITOR HELPER
+#   e2e_real_display.sh EDITOR HELPER TITLE
 set -uo pipefail
 # A private session bus of its own, for the accessibility bus (AT-SPI).
 if [ -z "${CVSE_E2E_OWN_BUS:-}" ]; then
@@ -11,6 +11,7 @@ if [ -z "${CVSE_E2E_OWN_BUS:-}" ]; then
 fi
 editor=$1
 helper=$2
+title=$3  # the program's title, as the build declares it
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=""
@@ -75,7 +76,6 @@ setxkbmap de 2>/dev/null || fail "setxkbmap could not set a German layout"
 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-title="VX8 Crimson Vault Save Editor"
 QT_QPA_PLATFORM=xcb "$editor" >"$work/editor.log" 2>&1 &
 app_pid=$!
 main=$(wait_window "^$title\$") || fail "the main window did not appear"
@@ -154,7 +154,7 @@ cp "$work/original.srm" "$work/from command line.srm"
 touch -d "2001-01-01" "$work/from command line.srm"
 QT_QPA_PLATFORM=xcb "$editor" "$work/from command line.srm" >"$work/editor2.log" 2>&1 &
 app_pid=$!
-main=$(wait_window "Crimson Vault Save Editor\$") || fail "the main window did not appear for a file on the command line"
+main=$(wait_window "$title\$") || fail "the main window did not appear for a file on the command line"
 # Docks tie the window to its launcher through this class.
 xprop -id "$main" WM_CLASS | grep -q "\"$title\"" || fail "WM_CLASS does not match StartupWMClass: $(xprop -id "$main" WM_CLASS)"
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"

@@ -6,10 +6,10 @@
 # the ANSI code page; the two files must be the same bytes, and the window's
 # title must follow. Then a compressed save, rewritten from outside while
 # open, edited and saved back compressed.
-#   e2e_wine.sh ZIP BUILD_DIR HELPER
+#   e2e_wine.sh ZIP BUILD_DIR HELPER TITLE
 set -euo pipefail
 zip=$1 build=$2 helper=$3
-title="VX8 Crimson Vault Save Editor"
+title=$4  # the program's title, as the build declares it
 work=$(mktemp -d)
 xvfb="" app=""
 cleanup() {

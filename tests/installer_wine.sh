@@ -5,9 +5,10 @@
 # .sav that leaves their default program alone, and an entry in the
 # installed apps; the uninstaller removes all of it, and a folder the user
 # chose keeps the user's own files.
-#   installer_wine.sh SETUP.exe BUILD_DIR
+#   installer_wine.sh SETUP.exe BUILD_DIR TITLE
 set -euo pipefail
 setup=$1 build=$2
+title=$3  # the program's title, as the build declares it
 work=$(mktemp -d)
 cleanup() {
   wineserver -k 2>/dev/null || true
@@ -25,7 +26,7 @@ wineboot --init >/dev/null 2>&1 || true
 wineserver -w || true
 user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/* | grep -v Public | head -n 1)
 install_dir="$user_dir/AppData/Local/Programs/CrimsonVaultSaveEditor"
-shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/VX8 Crimson Vault Save Editor.lnk"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$title.lnk"
 classes='HKCU\Software\Classes'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\CrimsonVaultSaveEditor'
 
@@ -57,7 +58,7 @@ query "$classes\\.sav\\OpenWithProgids" | grep -q "VX8.CrimsonVaultSave" || fail
 query "$classes\\.srm" /ve | grep -q "Emulator.Save" || fail "the installer took over .srm's default program"
 query "$classes\\VX8.CrimsonVaultSave\\shell\\open\\command" /ve | grep -q 'cvsaveeditor.exe" "%1"' \
   || fail "the file type does not open files with the editor"
-query "$uninstall_key" /v DisplayName | grep -q "VX8 Crimson Vault Save Editor" || fail "no entry in the installed apps"
+query "$uninstall_key" /v DisplayName | grep -qF "$title" || fail "no entry in the installed apps"
 query "$uninstall_key" /v UninstallString | grep -q "uninstall.exe" || fail "the installed apps cannot uninstall it"
 # Nothing outside the user's own profile and registry.
 exists 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CrimsonVaultSaveEditor' \

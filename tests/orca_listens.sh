@@ -5,7 +5,7 @@
 # checks what was said after its keys. Speech goes nowhere: speech-dispatcher
 # writes to ALSA's file plugin, into /dev/null. Exits 77 (skipped) where Orca
 # cannot be started.
-#   orca_listens.sh EDITOR HELPER
+#   orca_listens.sh EDITOR HELPER TITLE
 set -uo pipefail
 if [ -z "${CVSE_ORCA_OWN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing"; exit 77; }
@@ -13,6 +13,7 @@ if [ -z "${CVSE_ORCA_OWN_BUS:-}" ]; then
 fi
 editor=$1
 helper=$2
+title=$3  # the program's title, as the build declares it
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in orca openbox speech-dispatcher Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -84,7 +85,7 @@ mark=$(($(wc -l <"$log") + 1))
 QT_QPA_PLATFORM=xcb "$editor" "$work/game.srm" >"$work/editor.log" 2>&1 &
 pids+=($!)
 source "$here/x11_helpers.sh"
-main=$(wait_window "Crimson Vault Save Editor\$") || fail "the editor's window did not appear"
+main=$(wait_window "$title\$") || fail "the editor's window did not appear"
 
 step=0
 # Keys as a person types them, a chord as key down, key, key up with pauses

@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "app/CommandLine.h"
+#include "ui/desktop/Identity.h"
 
 using namespace TestImages;
 using Platform::Answer;
@@ -52,7 +53,7 @@ class CommandLineTest : public QObject {
     QTest::newRow("-h with a file") << QStringList{"x.srm", "-h"} << true << 0 << ""
                                     << "Usage: cvsaveeditor";
     QTest::newRow("--version") << QStringList{"--version"} << true << 0 << ""
-                               << "cvsaveeditor 1.4\n";
+                               << "cvsaveeditor " + Identity::Version + "\n";
     QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << true << 2 << ""
                                << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
@@ -107,7 +108,7 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("printed");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: cvsaveeditor [options] [--] [FILE]";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "cvsaveeditor 1.4";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "cvsaveeditor " + Identity::Version;
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2
                                     << "Unknown option 'bogus'.\nUsage: cvsaveeditor [options] [--] [FILE]";
     QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << 2

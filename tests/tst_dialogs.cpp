@@ -190,10 +190,11 @@ class DialogsTest : public QObject {
     WindowFixture f;
     bool checked = false;
     WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
-      QCOMPARE(dialog->windowTitle(), QString("About VX8 Crimson Vault Save Editor"));
+      QCOMPARE(dialog->windowTitle(), "About " + Identity::AppTitle);
       QCOMPARE(dialog->size(), QSize(320, 236));
       auto* version = dialog->findChild<QLabel*>("Label2");
-      QCOMPARE(version->text(), QString("version 1.4") + QString(23, ' ') + "22/11/00");
+      QCOMPARE(version->text(),
+               "version " + Identity::Version + QString(26 - Identity::Version.size(), ' ') + "22/11/00");
       QCOMPARE(version->text().size(), 42);
       QCOMPARE(dialog->findChild<QLabel*>("Label4")->text(), QString("Programmed by"));
       QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(), QString("Vortrex Eight"));

@@ -434,7 +434,7 @@ class KeyboardTest : public QObject {
     bool about = false, copy = false;
     WhenShown<TfrmSobre>([&](TfrmSobre* dialog) {
       about = QAccessible::queryAccessibleInterface(dialog)->state().modal &&
-              AccessibleName(dialog->findChild<QWidget*>("Panel1")) == "About VX8 Crimson Vault Save Editor";
+              AccessibleName(dialog->findChild<QWidget*>("Panel1")) == "About " + Identity::AppTitle;
       dialog->accept();
     });
     f.Action("acSobre")->trigger();
@@ -759,7 +759,7 @@ class KeyboardTest : public QObject {
   void standardDialogsUseTheDesktopFont() {
     WindowFixture f;
     QCOMPARE(f.window->font().pixelSize(), 11);
-    QMessageBox box(QMessageBox::Question, Platform::AppTitle, "?", QMessageBox::Yes, f.window.get());
+    QMessageBox box(QMessageBox::Question, Identity::AppTitle, "?", QMessageBox::Yes, f.window.get());
     QFileDialog dialog(f.window.get());
     QCOMPARE(box.font(), QApplication::font());
     QCOMPARE(dialog.font(), QApplication::font());

@@ -74,7 +74,7 @@ class MainWindowTest : public QObject {
  private slots:
   void startState() {
     WindowFixture f;
-    QCOMPARE(f.ShownTitle(), QString("VX8 Crimson Vault Save Editor"));
+    QCOMPARE(f.ShownTitle(), Identity::AppTitle);
     for (const char* name : {"acSalvar", "acSalvComo", "acCopySave", "acReverter"})
       QVERIFY2(!f.Action(name)->isEnabled(), name);
     for (const char* name : {"acAbrir", "acSair", "acAjuda", "acSobre", "acShowTollBar"})
@@ -647,7 +647,7 @@ class MainWindowTest : public QObject {
     const auto& boxes = Platform::Script::Boxes();
     const Platform::Shown& question = boxes[boxes.size() - (backup >= 0 ? 2 : 1)];
     QCOMPARE(question.icon, QMessageBox::Question);
-    QCOMPARE(question.caption, Platform::AppTitle);
+    QCOMPARE(question.caption, Identity::AppTitle);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY2(question.text.contains(QDir::toNativeSeparators(path)) &&
                  question.text.contains("Another program changed") &&
@@ -920,7 +920,7 @@ class MainWindowTest : public QObject {
   // application's title as their caption.
   void windowTitleNamesTheOpenFile() {
     WindowFixture f;
-    const QString app = "VX8 Crimson Vault Save Editor";
+    const QString app = Identity::AppTitle;
     f.OpenImage(Plausible(55));
     QCOMPARE(f.ShownTitle(), "game.srm - " + app);
     Platform::Script::FileName(f.Path("copy.sav"));
@@ -1068,9 +1068,8 @@ class MainWindowTest : public QObject {
     Platform::Script::Answer(Answer::No);
     f.Action("acSair")->trigger();
     QVERIFY(f.window->isVisible());
-    QCOMPARE(Platform::Script::Boxes().last().text,
-             QString("Do you really want to quit the VX8 Crimson Vault Save Editor?"));
-    QCOMPARE(Platform::Script::Boxes().last().caption, QString("VX8 Crimson Vault Save Editor"));
+    QCOMPARE(Platform::Script::Boxes().last().text, "Do you really want to quit the " + Identity::AppTitle + "?");
+    QCOMPARE(Platform::Script::Boxes().last().caption, Identity::AppTitle);
     Platform::Script::Answer(Answer::No);
     QVERIFY(!f.window->close());  // the close box asks the same
     Platform::Script::Answer(Answer::Yes);

@@ -35,7 +35,8 @@ ScriptState& State() {
 
 Answer ScriptedAnswer(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                       QMessageBox::StandardButton preselected) {
-  State().boxes.append({icon, AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr, preselected});
+  State().boxes.append(
+      {icon, Identity::AppTitle, text, buttons, QGuiApplication::overrideCursor() != nullptr, preselected});
   if (const auto action = std::exchange(State().whileOpen, nullptr)) action();
   return State().answers.isEmpty() ? Answer::Closed : State().answers.dequeue();
 }
@@ -69,7 +70,7 @@ Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMes
                QMessageBox::StandardButton preselected = QMessageBox::NoButton) {
   const TCursorLifted normalPointer;
   if (State().active) return ScriptedAnswer(icon, text, buttons, preselected);
-  QMessageBox box(icon, AppTitle, text, buttons, owner);
+  QMessageBox box(icon, Identity::AppTitle, text, buttons, owner);
   if (preselected != QMessageBox::NoButton) box.setDefaultButton(preselected);
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

@@ -21,9 +21,6 @@ class QWidget;
 
 namespace Platform {
 
-// The caption of every box.
-inline const QString& AppTitle = Identity::AppTitle;
-
 enum class Answer { Yes, No, Cancel, Ok, Closed, Save, Discard };
 
 // Question icon, Yes and No (withCancel: Yes, No and Cancel), the application
