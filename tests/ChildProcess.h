@@ -19,7 +19,7 @@ namespace {
 // The handlers the test framework installs (its crash handler among them)
 // must not run in a child: one that runs while the child is still inside
 // fork() can deadlock. Reset first thing in every forked child.
-void ResetSignalsInChild() {
+inline void ResetSignalsInChild() {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     std::signal(signal, SIG_DFL);
   }
@@ -32,7 +32,7 @@ void ResetSignalsInChild() {
 // this long is taken for hung and killed (its status then says SIGKILL).
 constexpr auto ChildLimit = std::chrono::seconds(120);
 
-int WaitForChild(pid_t pid) {
+inline int WaitForChild(pid_t pid) {
   const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
   int status = 0;
   while (std::chrono::steady_clock::now() < deadline) {
@@ -47,7 +47,7 @@ int WaitForChild(pid_t pid) {
 
 // What a child writes to fd until it closes its end, or `most` bytes, read
 // for no longer than the limit.
-QByteArray ReadFromChild(int fd, qsizetype most = std::numeric_limits<qsizetype>::max()) {
+inline QByteArray ReadFromChild(int fd, qsizetype most = std::numeric_limits<qsizetype>::max()) {
   const auto deadline = std::chrono::steady_clock::now() + ChildLimit;
   QByteArray bytes;
   while (bytes.size() < most && std::chrono::steady_clock::now() < deadline) {
@@ -63,7 +63,7 @@ QByteArray ReadFromChild(int fd, qsizetype most = std::numeric_limits<qsizetype>
 
 // Starts body in a child process whose inherited handlers are reset first
 // thing; the child ends with 0, or 3 when body throws.
-pid_t StartChild(const std::function<void()>& body) {
+inline pid_t StartChild(const std::function<void()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     ResetSignalsInChild();
@@ -78,6 +78,6 @@ pid_t StartChild(const std::function<void()>& body) {
 }
 
 // Runs body in a child process and returns its wait status.
-int InChild(const std::function<void()>& body) { return WaitForChild(StartChild(body)); }
+inline int InChild(const std::function<void()>& body) { return WaitForChild(StartChild(body)); }
 
 }  // namespace
