@@ -18,7 +18,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package fuzz bench mutate format format-check clean deps-windows windows-configure windows test-windows
+.PHONY: all deps format-deps configure build run test package fuzz bench mutate format format-check clean deps-windows windows-configure windows test-windows
 
 all: build
 
@@ -76,11 +76,15 @@ fuzz: deps
 mutate: deps
 	@./scripts/mutate.py
 
-# Applies .clang-format to every C++ source.
-format: deps
+# Applies .clang-format to every C++ source. Needs clang-format alone, not
+# everything the build and the tests need.
+format-deps:
+	@./scripts/install-packages.sh clang-format git
+
+format: format-deps
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-format-check: deps
+format-check: format-deps
 	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The Windows stage: Qt for Windows from $$CVSE_QT_WINDOWS, the project's
