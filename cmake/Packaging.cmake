@@ -77,4 +77,4 @@ if(APPSTREAMCLI)
 endif()
 add_test(NAME install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DAPP_ID=${APP_ID} -DHELPER=$<TARGET_FILE:e2e_helper>
-                 -P ${CMAKE_SOURCE_DIR}/tests/CheckInstall.cmake)
+                 -P ${CMAKE_SOURCE_DIR}/tests/checks/CheckInstall.cmake)

@@ -1,7 +1,7 @@
 // Saves in the compressed container emulator front ends write: damaged
 // containers refused with their reason, round trips in either form with
 // every unmodelled byte kept, and files read and written by an independent
-// implementation (tests/rzip.py).
+// implementation (tests/helpers/rzip.py).
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,7 +34,7 @@ std::size_t ChunkAt(const TBytes& file, int n) {
 
 QString Python() { return QStandardPaths::findExecutable("python3"); }
 
-// Runs tests/rzip.py; "" when it succeeded, else what it said.
+// Runs tests/helpers/rzip.py; "" when it succeeded, else what it said.
 QString RunRzip(const QStringList& arguments) {
   QProcess process;
   process.start(Python(), QStringList{RZIP_TOOL} + arguments);

@@ -63,7 +63,7 @@ quit_editor() {
   app_pid=""
 }
 
-source "$here/../scripts/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 start_xvfb || fail "the X server did not start"
 xvfb_pid=$XVFB_PID
 

@@ -25,7 +25,7 @@ fail() {
   exit 1
 }
 
-scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 source "$scripts/xvfb.sh"
 source "$scripts/wine-env.sh"
 start_xvfb || fail "the X server did not start"
@@ -114,7 +114,7 @@ app=""
 # independent writer); the emulator writes its memory back while the window
 # is open: a notice shows, Save asks, the same title typed is saved back
 # compressed.
-rzip="$(dirname "$0")/rzip.py"
+rzip="$(dirname "$0")/../helpers/rzip.py"
 python3 "$rzip" encode "$work/original.srm" "$work/emu.srm"
 wine "$editor" "$(winepath -w "$work/emu.srm")" >"$work/editor2.log" 2>&1 &
 app=$!

@@ -20,7 +20,7 @@ fail() {
   exit 1
 }
 
-source "$(cd "$(dirname "$0")/../scripts" && pwd)/wine-env.sh"
+source "$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-env.sh"
 wine_environment "$work/prefix"
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w || true

@@ -56,7 +56,7 @@ cat >"$HOME/.asoundrc" <<'EOF'
 pcm.!default { type file; slave.pcm "null"; file "/dev/null"; format "raw" }
 EOF
 
-source "$here/../scripts/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 start_xvfb || fail "the X server did not start"
 pids+=("$XVFB_PID")
 openbox >/dev/null 2>&1 &
