@@ -669,10 +669,9 @@ void TfrmPri::GoTo(int slot, QWidget* control) {
 // The control that edits a changed field (the Items page for an item).
 QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
   if (change.character >= 0) {
-    return characters_[static_cast<std::size_t>(change.character)]->Control(static_cast<std::size_t>(change.field));
+    return characters_[static_cast<std::size_t>(change.character)]->Control(change.characterField);
   }
-  const auto field = static_cast<Changes::SlotField>(change.field);
-  return field == Changes::SlotField::Item ? ui->tabItens : general_->Control(field);
+  return change.IsItem() ? ui->tabItens : general_->Control(change.slotField);
 }
 
 void TfrmPri::ShowModified() {
@@ -691,8 +690,8 @@ QList<TChangeRow> TfrmPri::RowsOf(const std::vector<Changes::TChange>& changes) 
       const TCharacterPage* character = characters_[static_cast<std::size_t>(change.character)];
       row.character = Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), ui->PgCtrlPri->indexOf(character->Page()));
     }
-    const bool item = change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
-    row.field = item ? "Item " + QString::number(change.item + 1) : Accessibility::SpokenName(ControlOf(change));
+    row.field =
+        change.IsItem() ? "Item " + QString::number(change.item + 1) : Accessibility::SpokenName(ControlOf(change));
     rows << row;
   }
   return rows;

@@ -141,7 +141,6 @@ void TVersionsView::TakeField(int row) {
   if (row < 0 || row >= static_cast<int>(all.size())) return;
   const Changes::TChange change = all[static_cast<std::size_t>(row)];
   // An owned item is taken with the whole list it belongs to.
-  const bool item = change.character < 0 && static_cast<Changes::SlotField>(change.field) == Changes::SlotField::Item;
-  const QString field = item ? QString("Owned items") : host_.rows({change}).value(0).field;
+  const QString field = change.IsItem() ? QString("Owned items") : host_.rows({change}).value(0).field;
   host_.take([&](TSlots& document) { Changes::Take(change, *compared_, document); }, "Take " + field);
 }

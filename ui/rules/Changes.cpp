@@ -48,7 +48,12 @@ std::vector<TChange> Between(const TSlots& before, const TSlots& after) {
   for (int n = 1; n <= SlotCount; ++n) {
     const TPartida& a = before[n];
     const TPartida& b = after[n];
-    const auto slotField = [n](SlotField field) { return TChange{n, -1, static_cast<int>(field), -1, {}, {}}; };
+    const auto slotField = [n](SlotField field) {
+      TChange change;
+      change.slot = n;
+      change.slotField = field;
+      return change;
+    };
     Add(changes, slotField(SlotField::Title), QString::fromLatin1(a.Title), QString::fromLatin1(b.Title));
     Add(changes, slotField(SlotField::Saved), YesNo(a.IsSaved()), YesNo(b.IsSaved()));
     Add(changes, slotField(SlotField::Money), QString::number(a.Galdors), QString::number(b.Galdors));
@@ -67,8 +72,11 @@ std::vector<TChange> Between(const TSlots& before, const TSlots& after) {
       for (std::size_t f = 0; f < CharacterFields.size(); ++f) {
         const TCharacterField& field = CharacterFields[f];
         if (field.kind == TFieldKind::Opaque) continue;  // never edited
-        Add(changes, TChange{n, c, static_cast<int>(f), -1, {}, {}}, CharacterValue(x, c, field),
-            CharacterValue(y, c, field));
+        TChange change;
+        change.slot = n;
+        change.character = c;
+        change.characterField = f;
+        Add(changes, change, CharacterValue(x, c, field), CharacterValue(y, c, field));
       }
     }
   }
@@ -79,12 +87,12 @@ void Take(const TChange& change, const TSlots& from, TSlots& into) {
   const TPartida& source = from[change.slot];
   TPartida& target = into[change.slot];
   if (change.character >= 0) {
-    const TCharacterField& field = CharacterFields.at(static_cast<std::size_t>(change.field));
+    const TCharacterField& field = CharacterFields.at(change.characterField);
     const auto c = static_cast<std::size_t>(change.character);
     target.Personagens[c].Set(field, source.Personagens[c].Get(field));
     return;
   }
-  switch (static_cast<SlotField>(change.field)) {
+  switch (change.slotField) {
     case SlotField::Title: target.Title = source.Title; break;
     case SlotField::Saved: target.Saved = source.Saved; break;
     case SlotField::Money: target.Galdors = source.Galdors; break;

@@ -15,11 +15,15 @@ namespace Changes {
 // A field of the slot itself (character -1 in a change).
 enum class SlotField { Title, Saved, Money, Party, Item };
 
+// One changed field: a field of the slot itself (character -1, slotField)
+// or of one of its characters (character 0 to 3, characterField).
 struct TChange {
-  int slot = 0;        // 1 to 5
-  int character = -1;  // 0 to 3, or -1 for a field of the slot itself
-  int field = 0;       // a CharacterFields index, or a SlotField
-  int item = -1;       // the owned item's position (0 to 23) for SlotField::Item
+  int slot = 0;                            // 1 to 5
+  int character = -1;                      // 0 to 3, or -1 for a field of the slot itself
+  SlotField slotField = SlotField::Title;  // the slot's field, when character is -1
+  std::size_t characterField = 0;          // the CharacterFields index, when character is 0 to 3
+  int item = -1;                           // the owned item's position (0 to 23) for SlotField::Item
+  bool IsItem() const { return character < 0 && slotField == SlotField::Item; }
   QString before;
   QString after;
 };
