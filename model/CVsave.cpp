@@ -9,7 +9,7 @@ namespace {
 const std::span<const std::uint8_t> SignatureBytes(reinterpret_cast<const std::uint8_t*>(SaveSignature.data()),
                                                    SaveSignature.size());
 
-constexpr std::size_t SlotArea(std::int32_t slot) { return 1024 * static_cast<std::size_t>(slot); }
+constexpr std::size_t SlotArea(std::int32_t slot) { return SlotAreaSize * static_cast<std::size_t>(slot); }
 
 std::uint16_t ReadWord(const TImage& image, std::size_t offset) {
   return static_cast<std::uint16_t>(image.at(offset) | (image.at(offset + 1) << 8));
@@ -35,7 +35,9 @@ constexpr bool FieldsCoverTheRecord() {
 }
 static_assert(FieldsCoverTheRecord());
 
-std::size_t TPersonagem::Offset() const { return SlotArea(Number) + 256 + CharacterRecordSize * std::size_t{Index}; }
+std::size_t TPersonagem::Offset() const {
+  return SlotArea(Number) + CharactersInArea + CharacterRecordSize * std::size_t{Index};
+}
 
 void TPersonagem::ReadFrom(const TImage& image) {
   const std::size_t at = Offset();
@@ -90,7 +92,7 @@ void TPersonagem::CopyFrom(const TPersonagem& source) {
 
 // ---- TCVItems -------------------------------------------------------------
 
-std::size_t TCVItems::Offset() const { return SlotArea(Number) + 448; }
+std::size_t TCVItems::Offset() const { return SlotArea(Number) + ItemsInArea; }
 
 void TCVItems::ReadFrom(const TImage& image) {
   const std::size_t at = Offset();
@@ -143,7 +145,9 @@ namespace {
 std::array<TPersonagem, CharacterCount> MakeCharacters(std::int32_t number) {
   return {TPersonagem(0, number), TPersonagem(1, number), TPersonagem(2, number), TPersonagem(3, number)};
 }
-constexpr std::size_t TitleOffset(std::int32_t slot) { return 238 + 36 * static_cast<std::size_t>(slot); }
+constexpr std::size_t TitleOffset(std::int32_t slot) {
+  return TitleBlocksAt + TitleBlockSize * static_cast<std::size_t>(slot);
+}
 }  // namespace
 
 TPartida::TPartida(std::int32_t number) : Number(number), Personagens(MakeCharacters(number)), Items(number) {}

@@ -194,6 +194,18 @@ class TPartida {
   TCVItems Items;
 };
 
+// Where the parts of slot n (1 to 5) lie in the image, all in one place:
+// each slot has an area of its own (from n * SlotAreaSize) holding its
+// character records, items, money and party size; the titles and the Saved
+// flags lie before the first area, one after another.
+inline constexpr std::size_t SlotAreaSize = 1024;
+inline constexpr std::size_t CharactersInArea = 256;  // the four 16-byte character records
+inline constexpr std::size_t ItemsInArea = 448;       // the InventorySize item codes
+inline constexpr std::size_t MoneyInArea = 480;
+inline constexpr std::size_t PartyInArea = 496;
+inline constexpr std::size_t TitleBlocksAt = 238;  // slot n's block at TitleBlocksAt + n * TitleBlockSize
+inline constexpr std::size_t SavedFlagsAt = 512;   // slot n's flag at SavedFlagsAt + n
+
 // The slot's own numbers, each listed once: where it lies for slot n
 // (offset + n * perSlot: the Saved flags of the five slots are one row, the
 // others lie in the slot's 1 KiB area), its width and member. Reading,
@@ -206,9 +218,9 @@ struct TSlotNumberField {
   std::uint16_t TPartida::*word;
 };
 inline constexpr std::array<TSlotNumberField, 3> SlotNumberFields{{
-    {512, 1, 1, &TPartida::Saved, nullptr},
-    {496, 1024, 1, &TPartida::Party, nullptr},
-    {480, 1024, 2, nullptr, &TPartida::Galdors},
+    {SavedFlagsAt, 1, 1, &TPartida::Saved, nullptr},
+    {PartyInArea, SlotAreaSize, 1, &TPartida::Party, nullptr},
+    {MoneyInArea, SlotAreaSize, 2, nullptr, &TPartida::Galdors},
 }};
 
 // The largest number a field of width bytes holds.
