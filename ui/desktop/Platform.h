@@ -55,7 +55,9 @@ QString ShownMessage(const char* message);
 void OpenUrl(const QUrl& url);
 
 // Shows the busy cursor while it lives: around file work that may take a
-// while. Questions are asked before or after, never under it.
+// while. Work that asks on its way (a save's questions) may run under it:
+// every box lifts the cursor while it is shown and puts it back after, so
+// the user always answers with the normal pointer.
 class BusyCursor {
  public:
   BusyCursor();
@@ -101,7 +103,7 @@ struct Shown {
   QString caption;
   QString text;
   QMessageBox::StandardButtons buttons;
-  bool underBusyCursor;                                             // a box must never be shown under the busy cursor
+  bool underBusyCursor;  // the busy cursor still showed with the box (never: a box lifts it)
   QMessageBox::StandardButton preselected = QMessageBox::NoButton;  // NoButton: the box's own (the first)
 };
 

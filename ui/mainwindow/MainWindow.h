@@ -1,8 +1,11 @@
 #pragma once
-// The main window: the editor's frame, its commands, the slot tabs and the
-// file work. It owns the pages of the slot view (TGeneralPage, the Items
-// page TInventoryPage and four TCharacterPage), the numeric fields
-// (TNumericFields) and the undo history (TEditHistory). Files under
+// TfrmPri ("form, principal") is the main window: the editor's frame, its
+// commands, the slot tabs and the file work, whose words are
+// TFileQuestions'. It owns the pages of the slot view (TGeneralPage, the
+// Items page TInventoryPage and four TCharacterPage), the numeric fields
+// (TNumericFields) and the recorder of edits (TEditRecorder, with the undo
+// history and the Changes list). The names of its members and handlers are
+// the program's historical ones (the README's glossary). Files under
 // ui/mainwindow/ may include every other part of ui/, the model and the file
 // layer; nothing below includes them.
 //
