@@ -85,7 +85,7 @@ void RunOperations(FuzzedDataProvider& input, TCVsave& save) {
       case 3: slot.Title = input.ConsumeRandomLengthString(8); break;
       default: {
         TPersonagem& who = slot.Personagens[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
-        who.SetWeaponName(AnyName(input));
+        who.SetEquipmentName(TestImages::FieldOf(&TPersonagem::Weapon), AnyName(input));
         Check(who.Weapon <= 15, "a weapon lookup stored another category");
         break;
       }

@@ -347,7 +347,7 @@ TBytes Encoded(const TImage& image, std::uint32_t chunkSize, const std::string& 
 
 }  // namespace
 
-bool TCVsave::Open(const std::string& path) {
+void TCVsave::Open(const std::string& path) {
   TLoaded loaded = Load(path);
   Image = std::move(loaded.image);
   FileName = path;
@@ -355,7 +355,6 @@ bool TCVsave::Open(const std::string& path) {
   Form = loaded.form;
   ChunkSize = loaded.chunkSize;
   for (int n = 1; n <= SlotCount; ++n) Partidas[n].ReadFrom(Image);
-  return true;
 }
 
 std::optional<TRecoveryOffer> TCVsave::RecoveryOfferFor(const std::string& path) {

@@ -68,16 +68,6 @@ class TPersonagem {
   void ReadFrom(const TImage& image);
   void WriteTo(TImage& image) const;
 
-  bool IsLive() const { return Live == 1; }
-  void SetLive(bool live) { Live = live ? 1 : 0; }
-
-  std::string WeaponName() const { return EquipmentName(Weapon); }
-  std::string ArmourName() const { return EquipmentName(Armour); }
-  std::string ShieldName() const { return EquipmentName(Shield); }
-  void SetWeaponName(const std::string& name) { Weapon = ItemCodeOf(name, WeaponCodes); }
-  void SetArmourName(const std::string& name) { Armour = ItemCodeOf(name, ArmourCodes); }
-  void SetShieldName(const std::string& name) { Shield = ItemCodeOf(name, ShieldCodes); }
-
   std::uint8_t BattleMagicLimit() const;
   std::uint8_t MapMagicLimit() const;
   void SetBattleMagic(std::uint8_t value);
@@ -298,7 +288,7 @@ class TCVsave {
   // image, FileName, Form and Stamp. A plain file's size and signature are
   // tested before the rest is read. A refused file raises EInvalidFile whose
   // first line is "Invalid file format." and whose second says why.
-  bool Open(const std::string& path);
+  void Open(const std::string& path);
   // Encodes the slots into the image and writes the file safely, in the
   // form the options ask for (by default the file's own); FileName and Form
   // take the path and form only when the write succeeded.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ inline std::uint16_t MoneyIn(const TImage& image, int slot) {
   return static_cast<std::uint16_t>(Word(image, Money(slot)));
 }
 inline std::size_t PartyByte(int slot) { return 1024 * static_cast<std::size_t>(slot) + 496; }
+// The character record's field held in member, as the window finds it in
+// the model's table to show and store it.
+inline const TCharacterField& FieldOf(std::uint8_t TPersonagem::*member) {
+  for (const TCharacterField& field : CharacterFields) {
+    if (field.byte == member) return field;
+  }
+  throw std::logic_error("no field holds that member");
+}
 
 // Random bytes everywhere, then the signature.
 inline TImage Random(std::size_t size, std::uint32_t seed) {

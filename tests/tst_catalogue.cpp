@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "SaveImageBuilder.h"
 #include "model/CVsave.h"
 
 class CatalogueTest : public QObject {
@@ -43,9 +44,9 @@ class CatalogueTest : public QObject {
     QFETCH(int, asShield);
     TPersonagem character(0, 1);
     const std::string name(ItemNames[code - 1]);
-    character.SetWeaponName(name);
-    character.SetArmourName(name);
-    character.SetShieldName(name);
+    character.SetEquipmentName(TestImages::FieldOf(&TPersonagem::Weapon), name);
+    character.SetEquipmentName(TestImages::FieldOf(&TPersonagem::Armour), name);
+    character.SetEquipmentName(TestImages::FieldOf(&TPersonagem::Shield), name);
     QCOMPARE(int(character.Weapon), asWeapon);
     QCOMPARE(int(character.Armour), asArmour);
     QCOMPARE(int(character.Shield), asShield);
@@ -66,7 +67,7 @@ class CatalogueTest : public QObject {
     QCOMPARE(int(ItemCodeOf(name.toStdString(), AllItemCodes)), 0);
     TPersonagem character(0, 1);
     character.Weapon = 3;
-    character.SetWeaponName(name.toStdString());
+    character.SetEquipmentName(TestImages::FieldOf(&TPersonagem::Weapon), name.toStdString());
     QCOMPARE(int(character.Weapon), 0);
   }
 
@@ -87,15 +88,16 @@ class CatalogueTest : public QObject {
     QFETCH(QString, name);
     TPersonagem character(1, 2);
     character.Weapon = character.Armour = character.Shield = static_cast<std::uint8_t>(code);
-    QCOMPARE(QString::fromStdString(character.WeaponName()), name);
-    QCOMPARE(QString::fromStdString(character.ArmourName()), name);
-    QCOMPARE(QString::fromStdString(character.ShieldName()), name);
+    for (auto member : {&TPersonagem::Weapon, &TPersonagem::Armour, &TPersonagem::Shield}) {
+      QCOMPARE(QString::fromStdString(character.EquipmentNameOf(TestImages::FieldOf(member))), name);
+    }
   }
 
   void armourNameInWeaponFieldStoresZero() {
     TPersonagem character(0, 1);
     character.Weapon = 20;
-    character.SetWeaponName(character.WeaponName());
+    const TCharacterField& weapon = TestImages::FieldOf(&TPersonagem::Weapon);
+    character.SetEquipmentName(weapon, character.EquipmentNameOf(weapon));
     QCOMPARE(int(character.Weapon), 0);
   }
 

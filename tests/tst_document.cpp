@@ -74,7 +74,7 @@ class DocumentTest : public QObject {
     const TImage image = Plausible(42);
     Write(Path("fields.srm"), image);
     TCVsave save;
-    QVERIFY(save.Open(Path("fields.srm").toStdString()));
+    save.Open(Path("fields.srm").toStdString());
     QCOMPARE(QString::fromStdString(save.FileName), Path("fields.srm"));
     QCOMPARE(save.Image, image);
     for (int s = 1; s <= 5; ++s) {
@@ -179,7 +179,8 @@ class DocumentTest : public QObject {
         slot.Personagens[3].Experience = static_cast<std::uint16_t>(slot.Personagens[3].Experience ^ 0x8001);
         break;
       case 5:
-        slot.Personagens[1].SetShieldName(std::string(ItemNames[slot.Personagens[1].Shield == 27 ? 27 : 26]));
+        slot.Personagens[1].SetEquipmentName(TestImages::FieldOf(&TPersonagem::Shield),
+                                             std::string(ItemNames[slot.Personagens[1].Shield == 27 ? 27 : 26]));
         break;
       case 6: slot.Personagens[0].SetMapMagic(slot.Personagens[0].MapMagic == 1 ? 2 : 1); break;
       case 7: slot.Items.SetNames(Names({1, 2})); break;
@@ -227,16 +228,20 @@ class DocumentTest : public QObject {
   void flagsAreSetOnlyByOne() {
     TPartida slot(2);
     TPersonagem& who = slot.Personagens[0];
+    // The character's flag as the window reads and writes it: through its
+    // field, set exactly when it holds 1.
+    const TCharacterField& live = TestImages::FieldOf(&TPersonagem::Live);
+    QCOMPARE(live.kind, TFieldKind::Flag);
     for (int raw : {0, 2, 255}) {
       who.Live = slot.Saved = static_cast<std::uint8_t>(raw);
-      QVERIFY(!who.IsLive());
+      QVERIFY(who.Get(live) != 1);
       QVERIFY(!slot.IsSaved());
     }
-    who.SetLive(true);
+    who.Set(live, 1);
     slot.SetSaved(true);
     QCOMPARE(int(who.Live), 1);
     QCOMPARE(int(slot.Saved), 1);
-    who.SetLive(false);
+    who.Set(live, 0);
     slot.SetSaved(false);
     QCOMPARE(int(who.Live), 0);
     QCOMPARE(int(slot.Saved), 0);
