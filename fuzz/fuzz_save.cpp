@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "SaveMap.h"
 #include "model/CVsave.h"
+#include "tests/SaveImageBuilder.h"
 
 namespace {
 
@@ -116,9 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   save.Save(out);
   const TImage written = ReadWholeFile(out);
   Check(written.size() == size, "Save changed the file's length");
-  const std::vector<bool> modelled = ModelledBytes(size);
+  const std::vector<bool> modelled = TestImages::ModelledBytes(size);
   for (std::size_t i = 0; i < size; ++i) {
-    if (!modelled[i] || !IsTitleByte(i)) Check(written[i] == data[i], "Save changed a byte it had no reason to change");
+    if (!modelled[i] || !TestImages::IsTitleByte(i))
+      Check(written[i] == data[i], "Save changed a byte it had no reason to change");
   }
 
   TCVsave second;

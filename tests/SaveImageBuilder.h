@@ -32,6 +32,42 @@ inline std::uint16_t MoneyIn(const TImage& image, int slot) {
   return static_cast<std::uint16_t>(Word(image, Money(slot)));
 }
 inline std::size_t PartyByte(int slot) { return 1024 * static_cast<std::size_t>(slot) + 496; }
+// The bytes of a title block that hold the title: the two rows of five
+// characters, each character in the second byte of its pair.
+inline bool IsTitleCharacter(std::size_t inBlock) {
+  return (inBlock >= 6 && inBlock <= 14 && inBlock % 2 == 0) || (inBlock >= 24 && inBlock <= 32 && inBlock % 2 == 0);
+}
+
+// Which bytes of an image of size bytes the document interprets: the Saved
+// flags, the character records, items, money and party size, and the
+// titles' characters. Every other byte must be written back as read.
+inline std::vector<bool> ModelledBytes(std::size_t size) {
+  std::vector<bool> modelled(size, false);
+  const auto mark = [&](std::size_t at, std::size_t count) {
+    for (std::size_t i = at; i < at + count && i < size; ++i) modelled[i] = true;
+  };
+  for (int s = 1; s <= 5; ++s) {
+    mark(SavedFlag(s), 1);
+    mark(Record(s, 0), 4 * 16);
+    mark(Inventory(s), 24);
+    mark(Money(s), 2);
+    mark(PartyByte(s), 1);
+    for (std::size_t k = 0; k < 36; ++k) {
+      if (IsTitleCharacter(k)) mark(TitleBlock(s) + k, 1);
+    }
+  }
+  return modelled;
+}
+
+// Whether a byte of an image lies in a title (which a save writes back in
+// the encoder's form, not always as read).
+inline bool IsTitleByte(std::size_t offset) {
+  for (int s = 1; s <= 5; ++s) {
+    if (offset >= TitleBlock(s) && offset < TitleBlock(s) + 36) return IsTitleCharacter(offset - TitleBlock(s));
+  }
+  return false;
+}
+
 // The character record's field held in member, as the window finds it in
 // the model's table to show and store it.
 inline const TCharacterField& FieldOf(std::uint8_t TPersonagem::*member) {
