@@ -66,6 +66,8 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   ui->setupUi(this);
   // The program's title, kept in one place, in every caption that names it.
   setWindowTitle(Identity::AppTitle);
+  // Both About captions are kept word for word, the action's stray "o" too:
+  // the program's own texts since its first version.
   ui->acSobre->setText("&About o " + Identity::AppTitle + "...");
   ui->Sobre1->setText("&About " + Identity::AppTitle + "...");
   // The window takes the application's icon (set once in main).
@@ -554,6 +556,7 @@ void TfrmPri::acSalvComoExecute() {
 }
 
 void TfrmPri::acAjudaExecute() {
+  // Kept word for word ("sugestion", "a e-mail"): the program's own text.
   Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" +
                              Identity::ContactAddress);
 }
