@@ -111,6 +111,10 @@ class CompressedTest : public QObject {
                                                             "dictionary, which saves never use)";
     QTest::newRow("more data than declared") << "less declared"
                                              << "chunk 4 holds more than the 4000 bytes expected";
+    QTest::newRow("a total one short of the chunks") << "one short"
+                                                     << "chunk 4 holds more than the 4095 bytes expected";
+    QTest::newRow("a chunk that inflates short") << "short chunk"
+                                                 << "chunk 2 holds 4000 bytes where 4096 were expected";
     QTest::newRow("less data than declared") << "more declared"
                                              << "chunk 5 is missing (16384 of 16484 bytes read)";
     QTest::newRow("bytes after a chunk's stream") << "inner trailing"
@@ -146,6 +150,16 @@ class CompressedTest : public QObject {
     }
     if (damage == "less declared") PutLittle(file, 12, 16384 - 96, 8);
     if (damage == "more declared") PutLittle(file, 12, 16384 + 100, 8);
+    if (damage == "one short") PutLittle(file, 12, 16384 - 1, 8);
+    if (damage == "short chunk") {
+      // Chunk 2 encoded from 96 bytes fewer than the chunk size: whole zlib
+      // data, and the container's total unchanged.
+      const TBytes fewer = CompressedSave::Encode(std::span(image).subspan(4096, 4000), 4096);
+      const TBytes stream(fewer.begin() + CompressedSave::HeaderSize, fewer.end());
+      file.erase(file.begin() + static_cast<std::ptrdiff_t>(ChunkAt(file, 1)),
+                 file.begin() + static_cast<std::ptrdiff_t>(ChunkAt(file, 2)));
+      file.insert(file.begin() + static_cast<std::ptrdiff_t>(ChunkAt(file, 1)), stream.begin(), stream.end());
+    }
     if (damage == "inner trailing") {
       const std::size_t at = ChunkAt(file, 0);
       const std::size_t end = at + 4 + static_cast<std::size_t>(GetLittle(file, at, 4));
@@ -230,6 +244,23 @@ class CompressedTest : public QObject {
     QVERIFY(again.Form == save.Form);
     QCOMPARE(int(again.Partidas[2].Personagens[1].Level), 40);
     QCOMPARE(again.Image, expected);
+  }
+
+  // What Save writes compressed is compressed: a save whose memory is mostly
+  // blank (as a game leaves it) takes a small part of its size.
+  void writtenCompressedSaveIsCompressed() {
+    TImage image(32768, 0);
+    std::copy(Signature.begin(), Signature.end(), image.begin());
+    Write(Path("blank.srm"), image);
+    TCVsave save;
+    save.Open(Local("blank.srm"));
+    save.Partidas[1].Galdors = 500;
+    save.Save(Local("out.srm"), TSaveOptions{false, std::nullopt, TSaveForm::Compressed, false});
+    const TBytes written = Read(Path("out.srm"));
+    QVERIFY2(written.size() < image.size() / 16, qPrintable(QString::number(written.size())));
+    TCVsave again;
+    again.Open(Local("out.srm"));
+    QCOMPARE(int(again.Partidas[1].Galdors), 500);
   }
 
   // The backup of a compressed save holds the file's previous bytes, not a

@@ -285,6 +285,94 @@ class EmulatorTest : public QObject {
     QVERIFY(!Notice(f)->isVisible());
   }
 
+  // A notice left standing goes with the Save or Revert that settles it,
+  // and the next outside write is noticed again, even one with the same
+  // content as the write before (a game rewriting unchanged memory).
+  void noticeGoesWithSaveOrRevert_data() {
+    QTest::addColumn<bool>("save");  // else Revert
+    QTest::newRow("Save") << true;
+    QTest::newRow("Revert") << false;
+  }
+  void noticeGoesWithSaveOrRevert() {
+    QFETCH(bool, save);
+    WindowFixture f;
+    const TImage image = Plausible(68);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->setText("4321");
+    f.Leave();
+    TImage theirs = image;
+    theirs[Money(2)] ^= 0x04;
+    WriteInPlace(path, theirs);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    // Not dismissed: Save or Revert settles what it said.
+    if (save) {
+      Platform::Script::Answer(Answer::Yes);  // replace the other version
+      Platform::Script::Answer(Answer::No);   // no backup
+      f.Action("acSalvar")->trigger();
+    } else {
+      Platform::Script::Answer(Answer::Yes);
+      f.Action("acReverter")->trigger();
+    }
+    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY(!Notice(f)->isVisible());
+    QVERIFY(!f.window->isWindowModified());
+    // The game writes the same memory again: after a Save, that is another
+    // version than the one saved, and is noticed.
+    WriteInPlace(path, theirs);
+    if (save) {
+      QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+      QVERIFY(f.window->isWindowModified());
+    } else {
+      LetTheWatchSettle();  // the very version Revert loaded: nothing to say
+      QVERIFY(!Notice(f)->isVisible());
+    }
+  }
+
+  // Each of two outside changes in a row is noticed, whatever the first
+  // left: a save, something else, or no file.
+  void successiveOutsideChangesAreEachNoticed_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("another save, then removed") << "save"
+                                                << "remove";
+    QTest::newRow("no save any more, then removed") << "text"
+                                                    << "remove";
+    QTest::newRow("removed, then no save") << "remove"
+                                           << "text";
+    QTest::newRow("removed, then another save") << "remove"
+                                                << "save";
+  }
+  void successiveOutsideChangesAreEachNoticed() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    WindowFixture f;
+    const TImage image = Plausible(69);
+    const QString path = f.OpenImage(image);
+    const auto change = [&](const QString& what) {
+      if (what == "remove") {
+        QVERIFY(QFile::remove(path));
+      } else if (what == "text") {
+        Write(path, TBytes{'n', 'o', 't', 'e', 's', '\n'});
+      } else {
+        TImage theirs = image;
+        theirs[Money(4)] ^= 0x08;
+        Write(path, theirs);
+      }
+    };
+    const auto words = [](const QString& what) {
+      return what == "remove" ? "was removed by another program"
+             : what == "text" ? "no longer holds a save"
+                              : "Save writes them over that version";
+    };
+    change(first);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    QVERIFY2(Notice(f)->Text().contains(words(first)), qPrintable(Notice(f)->Text()));
+    f.Find<QPushButton>("btnNoticeDismiss")->click();
+    change(second);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    QVERIFY2(Notice(f)->Text().contains(words(second)), qPrintable(Notice(f)->Text()));
+  }
+
   void removedFileIsNoticed() {
     WindowFixture f;
     const QString path = f.OpenImage(Plausible(66));

@@ -27,6 +27,7 @@ struct TEditKind {
   std::function<void(WindowFixture&)> make;
   const char* control;  // empty: the slot strip
   const char* step;
+  int slot = 1;  // the slot the edit changes
 };
 
 void ShowPage(WindowFixture& f, int page) { f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(page); }
@@ -168,7 +169,34 @@ const std::vector<TEditKind>& Kinds() {
          });
          f.Action("acCopySave")->trigger();
        },
-       "", "Copy Save"},
+       "", "Copy Save", 4},
+      {"slot 5's money",
+       [](WindowFixture& f) {
+         f.ChooseSlot(4);
+         f.Edit("edGaldors")->selectAll();
+         f.Type(f.Edit("edGaldors"), "999");
+         f.Leave();
+       },
+       "edGaldors", "Galdors", 5},
+      {"Zolt's attack in slot 5",
+       [](WindowFixture& f) {
+         f.ChooseSlot(4);
+         ShowPage(f, 5);
+         f.Edit("edZOAta")->selectAll();
+         f.Type(f.Edit("edZOAta"), "201");
+         f.Leave();
+       },
+       "edZOAta", "Attack of ZOLT", 5},
+      {"Copy Save of slot 2 over slot 5",
+       [](WindowFixture& f) {
+         WhenShown<TfrmCopySave>([](TfrmCopySave* dialog) {
+           dialog->FromRow(1)->click();
+           dialog->ToRow(4)->click();
+           dialog->findChild<QPushButton*>("btnOK")->click();
+         });
+         f.Action("acCopySave")->trigger();
+       },
+       "", "Copy Save", 5},
   };
   return kinds;
 }
@@ -226,10 +254,10 @@ class UndoTest : public QObject {
     QVERIFY(Marked(f));
     QCOMPARE(UndoText(f), "&Undo " + QString(edit.step));
     if (slotChangedFirst) {
-      f.ChooseSlot(4);
+      f.ChooseSlot(edit.slot == 3 ? 1 : 2);
       ShowPage(f, 0);
     }
-    const int slotOfEdit = QString(edit.name).contains("over slot 4") ? 4 : 1;
+    const int slotOfEdit = edit.slot;
     Announcements heard;
     f.Action("acUndo")->trigger();
     QVERIFY(!heard.said.isEmpty());
@@ -253,6 +281,69 @@ class UndoTest : public QObject {
     f.Save(Answer::No);
     QVERIFY(!Marked(f));
     QCOMPARE(FirstDifference(Read(path), edited), QString());
+  }
+
+  // A step is one run of one control in one slot: a second run of the same
+  // slider (after the focus went away and came back, or after an undo), or
+  // the same slider in another slot, is a step of its own; a Revert that
+  // changes nothing is no step.
+  void runsOfOneControl_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab away and back") << "tab";
+    QTest::newRow("after an undo") << "undo";
+    QTest::newRow("another slot under the mouse wheel") << "wheel";
+    QTest::newRow("Revert of an unedited file") << "revert";
+  }
+  void runsOfOneControl() {
+    QFETCH(QString, how);
+    WindowFixture f;
+    f.OpenImage(Start());
+    auto* slider = f.Find<QSlider>("tbrPerPresente");
+    const auto undo = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); };
+    if (how == "revert") {
+      Platform::Script::Answer(Answer::Yes);
+      f.Action("acReverter")->trigger();
+      QVERIFY(!f.Action("acUndo")->isEnabled());
+      return;
+    }
+    Keys(slider, Qt::Key_Home, 1);  // 0: one traveller
+    QCOMPARE(slider->value(), 0);
+    f.Leave();
+    Keys(slider, Qt::Key_Right, 1);  // the first run
+    if (how == "tab") {
+      f.Leave();
+      Keys(slider, Qt::Key_Right, 2);  // a second run: 3
+      undo();
+      QCOMPARE(slider->value(), 1);
+      undo();
+      QCOMPARE(slider->value(), 0);
+    } else if (how == "undo") {
+      f.Leave();
+      Keys(slider, Qt::Key_Right, 1);  // a second run: 2
+      undo();                          // back to 1, the focus still on the slider
+      QCOMPARE(slider->value(), 1);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(slider));
+      QTest::keyClick(slider, Qt::Key_Right);  // a new run: 2
+      QTest::keyClick(slider, Qt::Key_Right);  // 3
+      undo();
+      QCOMPARE(slider->value(), 1);  // the first run stays
+    } else if (how == "wheel") {
+      // The wheel over the slot strip shows slot 2 while the slider keeps
+      // the keyboard focus.
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(slider));
+      QTabBar* tabs = f.SlotTabs();
+      const QPoint at = tabs->tabRect(0).center();
+      QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(tabs, &wheel);
+      QCOMPARE(f.window->CurrentSlot(), 2);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(slider));
+      Keys(slider, Qt::Key_Home, 1);
+      Keys(slider, Qt::Key_Right, 2);  // slot 2: 2
+      undo();
+      QCOMPARE(f.window->CurrentSlot(), 2);
+      QCOMPARE(int(f.Document().Partidas[1].Party), 1);  // slot 1's run stays
+    }
   }
 
   // Undoing a Revert brings the edits back; Open clears the history.
