@@ -275,6 +275,33 @@ class RecoveryTest : public QObject {
     QCOMPARE(Read(path), after);
   }
 
+  // Two saves killed in a row leave two copies: the newer one, the version
+  // just before the file's content, is the one offered and put back.
+  void newestOfTwoCopiesIsOffered() {
+    WindowFixture f;
+    const QString path = f.Path("game.srm");
+    const TImage first = WithMoney(Plausible(77), 1111), second = WithMoney(first, 2222),
+                 third = WithMoney(first, 3333);
+    Write(path, first);
+    Write(f.Path("second.srm"), second);
+    Write(f.Path("third.srm"), third);
+    QCOMPARE(KillSave(f.Path("second.srm"), path, "close"), QString());
+    const QStringList older = CopiesIn(f.Path(""));
+    QCOMPARE(older.size(), 1);
+    QCOMPARE(KillSave(f.Path("third.srm"), path, "close"), QString());
+    QStringList newer = CopiesIn(f.Path(""));
+    QCOMPARE(newer.size(), 2);
+    newer.removeAll(older.first());
+    QCOMPARE(Read(path), third);
+    Platform::Script::Answer(Answer::Yes);
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    const QString question = Platform::Script::Boxes().first().text;
+    QVERIFY2(question.contains(newer.first()) && !question.contains(older.first()), qPrintable(question));
+    QCOMPARE(Read(path), second);
+    QCOMPARE(f.Edit("edGaldors")->text(), "2222");
+  }
+
   // A save written into the file itself, killed before each system call
   // of its kinds in turn: the file is the old save, or the new one whole
   // (then a copy left is offered as the earlier version), or torn, and then

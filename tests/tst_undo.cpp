@@ -454,6 +454,57 @@ class UndoTest : public QObject {
     dialog->close();
   }
 
+  // The Changes list's words for what a player sees in other words: the
+  // number of travellers, and a title holding a pasted 8-bit letter. The
+  // slot's tab shows the letter as pasted; the list shows what a save
+  // writes, where a letter the game's code lacks is a blank cell.
+  void changesInTheWordsOfTheWindow_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("one traveller, then three") << "travellers"
+                                               << "1 - HERO||Active characters|1 character|3 characters"
+                                               << "1 - HERO";
+    QTest::newRow("three travellers, then one") << "fewer travellers"
+                                                << "1 - HERO||Active characters|3 characters|1 character"
+                                                << "1 - HERO";
+    const QString pasted = QString(QChar(0xC9)) + "A";  // a capital E with an acute accent, then A
+    QTest::newRow("a pasted accented capital in the title") << "title"
+                                                            << "1 - " + pasted + "||Title|HERO| A"
+                                                            << "1 - " + pasted;
+  }
+  void changesInTheWordsOfTheWindow() {
+    QFETCH(QString, edit);
+    QFETCH(QString, row);
+    QFETCH(QString, tab);
+    TImage image = Start();
+    image[PartyByte(1)] = edit == "fewer travellers" ? 2 : 0;
+    WindowFixture f;
+    f.OpenImage(image);
+    f.Action("acChanges")->trigger();
+    QTreeWidget* list = f.window->findChild<TChangesDialog*>()->List();
+    if (edit == "title") {
+      QLineEdit* title = f.Edit("edTitulo");
+      title->setFocus(Qt::TabFocusReason);
+      title->selectAll();
+      title->insert(QString(QChar(0xC9)) + "A");  // pasting bypasses the key filter
+      f.Leave();
+    } else {
+      auto* slider = f.Find<QSlider>("tbrPerPresente");
+      if (edit == "travellers") {
+        Keys(slider, Qt::Key_Right, 2);
+      } else {
+        Keys(slider, Qt::Key_Home, 1);
+      }
+      f.Leave();
+    }
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QStringList cells;
+    for (int c = 0; c < 5; ++c) cells << list->topLevelItem(0)->text(c);
+    QCOMPARE(cells.join("|"), row);
+    QCOMPARE(f.SlotTabs()->tabText(0), tab);
+  }
+
   // The history keeps at most a thousand steps.
   void historyIsBounded() {
     WindowFixture f;
