@@ -179,7 +179,7 @@ class TReportCurrentTab : public QObject {
             if (!bar->hasFocus() || bar->currentIndex() < 0) return;
             QAccessibleEvent focus(bar, QAccessible::Focus);
             focus.setChild(bar->currentIndex());
-            QAccessible::updateAccessibility(&focus);
+            Send(focus);
           },
           Qt::QueuedConnection);
     }
@@ -352,7 +352,7 @@ void TabTextChanged(QTabBar* bar, int index) {
   QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
   if (QAccessibleInterface* tab = strip ? strip->child(index) : nullptr) {
     QAccessibleEvent event(tab, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    Send(event);
   }
 }
 
@@ -361,12 +361,26 @@ void SetSpokenValue(QAbstractSlider* slider, const QString& text) {
   slider->setProperty(SpokenValue, text);
   slider->setAccessibleDescription(text);
   QAccessibleValueChangeEvent event(slider, slider->value());
-  QAccessible::updateAccessibility(&event);
+  Send(event);
   // The text itself reaches a screen reader only through an announcement.
   if (slider->hasFocus()) Announce(slider, text);
 }
 
 void MarkModal(QDialog* dialog) { dialog->setProperty(ModalDialog, true); }
+
+namespace {
+Watcher& SentWatcher() {
+  static Watcher watcher;
+  return watcher;
+}
+}  // namespace
+
+void Send(QAccessibleEvent& event) {
+  if (const Watcher& watcher = SentWatcher()) watcher(event);
+  QAccessible::updateAccessibility(&event);
+}
+
+void WatchSent(Watcher watcher) { SentWatcher() = std::move(watcher); }
 
 void SetSpokenNumberOffset(QAbstractSlider* slider, int offset) { slider->setProperty(CountsFrom, offset); }
 

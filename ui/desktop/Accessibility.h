@@ -5,7 +5,10 @@
 // of their own, dialogs say that they are modal, and a notice inside the
 // window (TNoticeBar) is an alert, spoken when it shows.
 
+#include <functional>
+
 class QAbstractSlider;
+class QAccessibleEvent;
 class QDialog;
 class QString;
 class QTabBar;
@@ -47,5 +50,15 @@ void SetSpokenNumberOffset(QAbstractSlider* slider, int offset);
 // Has screen readers speak text now (a command's result, a change they
 // would not otherwise hear), from anywhere in a window.
 void Announce(QWidget* anywhere, const QString& text);
+
+// Every event the program itself sends to assistive tools (a focused tab,
+// a changed caption, a slider's value) passes through Send. Qt drops them
+// where no screen reader listens, which is where the tests run: a test
+// watches them here instead.
+void Send(QAccessibleEvent& event);
+using Watcher = std::function<void(const QAccessibleEvent& event)>;
+// Test seam: watcher sees every event Send passes on, until the next call
+// (an empty watcher stops watching).
+void WatchSent(Watcher watcher);
 
 }  // namespace Accessibility
