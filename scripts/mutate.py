@@ -113,6 +113,12 @@ FAULTS = [
      'QString::fromLatin1(title).replace(', 'QString::fromUtf8(title).replace(', "tst_undo"),
     ("tab says it is focused while its strip is not", "ui/desktop/Accessibility.cpp",
      "state.focused = state.selected && bar_->hasFocus();", "state.focused = state.selected;", "tst_keyboard"),
+    ("a focused strip no longer reports its current tab", "ui/desktop/Accessibility.cpp",
+     "            focus.setChild(bar->currentIndex());\n", "", "tst_keyboard"),
+    ("an equipment entry announced twice", "ui/desktop/Accessibility.cpp",
+     "      if (combo->hasFocus() && !combo->view()->isVisible()) Announce(combo, SpokenEntry(combo, index));",
+     "      if (combo->hasFocus() && !combo->view()->isVisible()) Announce(combo, SpokenEntry(combo, index));\n"
+     "      if (combo->hasFocus()) Announce(combo, SpokenEntry(combo, index));", "tst_keyboard"),
     ("spoken tab name drops every '&'", "ui/desktop/Accessibility.cpp",
      "      spoken += QLatin1Char('&');\n", "", "tst_keyboard"),
     ("new slot title not announced", "ui/mainwindow/MainWindow.cpp",

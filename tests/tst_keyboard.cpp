@@ -12,6 +12,7 @@
 
 #include "ModalHelpers.h"
 #include "WindowFixture.h"
+#include "ui/desktop/Accessibility.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/CopySaveDialog.h"
 
@@ -76,6 +77,37 @@ TImage WithAmpersandTitle(int slot) {
 }
 
 }  // namespace
+
+// The events the program sends to assistive tools while this lives (Qt
+// itself drops them offscreen, where no screen reader listens).
+class AccessibleUpdates {
+ public:
+  AccessibleUpdates() {
+    Accessibility::WatchSent([this](const QAccessibleEvent& event) {
+      seen_.append({event.type(), event.object(), event.child()});
+    });
+  }
+  ~AccessibleUpdates() { Accessibility::WatchSent({}); }
+  AccessibleUpdates(const AccessibleUpdates&) = delete;
+  AccessibleUpdates& operator=(const AccessibleUpdates&) = delete;
+
+  // The child last reported focused of object (-1: none).
+  int FocusedChild(const QObject* object) const {
+    int child = -1;
+    for (const auto& [type, from, index] : seen_) {
+      if (type == QAccessible::Focus && from == object) child = index;
+    }
+    return child;
+  }
+
+ private:
+  struct Update {
+    QAccessible::Event type;
+    const QObject* object;
+    int child;
+  };
+  QList<Update> seen_;
+};
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -375,6 +407,59 @@ class KeyboardTest : public QObject {
     QCOMPARE(f.window->CurrentSlot(), 2);
     QVERIFY(strip->child(1)->state().selected && !strip->child(0)->state().selected);
     QCOMPARE(strip->indexOfChild(strip->child(3)), 3);
+  }
+
+  // A strip that takes the focus reports its current tab as focused, so a
+  // screen reader says which slot or page is current, not just "tab list".
+  void focusedStripReportsItsCurrentTab_data() {
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<int>("current");
+    QTest::newRow("save slots, slot 4 current") << "tabCtrlPartidas" << 3;
+    QTest::newRow("pages, KIRI current") << "PgCtrlPri" << 3;
+  }
+  void focusedStripReportsItsCurrentTab() {
+    QFETCH(QString, strip);
+    QFETCH(int, current);
+    WindowFixture f;
+    f.OpenImage(Plausible(95));
+    QTabBar* bar = strip == "PgCtrlPri" ? f.Find<QTabWidget>(strip)->tabBar() : f.Find<QTabBar>(strip);
+    bar->setCurrentIndex(current);
+    f.Edit("edGaldors")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const AccessibleUpdates updates;
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return updates.FocusedChild(bar) == current; }));
+  }
+
+  // An entry chosen on an equipment list is announced once, whether chosen
+  // by key on the closed list or in the open one (Qt 6.4's own report of
+  // the change is not spoken).
+  void equipmentEntryIsAnnouncedOnce_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed list, Down") << false;
+    QTest::newRow("open list, Down and Enter") << true;
+  }
+  void equipmentEntryIsAnnouncedOnce() {
+    QFETCH(bool, open);
+    WindowFixture f;
+    f.OpenImage(Plausible(96));
+    f.Find<QTabWidget>("PgCtrlPri")->setCurrentIndex(3);
+    auto* weapon = f.Find<QComboBox>("cbxKIArma");
+    weapon->setCurrentIndex(0);
+    weapon->setFocus(Qt::TabFocusReason);
+    Announcements heard;
+    if (open) {
+      weapon->showPopup();
+      QVERIFY(QTest::qWaitFor([&] { return weapon->view()->isVisible(); }));
+      QTest::keyClick(weapon->view(), Qt::Key_Down);
+      QTest::keyClick(weapon->view(), Qt::Key_Return);
+      QVERIFY(QTest::qWaitFor([&] { return !weapon->view()->isVisible(); }));
+    } else {
+      QTest::keyClick(weapon, Qt::Key_Down);
+    }
+    QCOMPARE(weapon->currentIndex(), 1);
+    QApplication::processEvents();
+    QCOMPARE(heard.said, QStringList{weapon->currentText()});
   }
 
   // A tab says it has the focus only while its strip has it.
