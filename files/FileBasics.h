@@ -92,10 +92,11 @@ enum class Call {
   Link,
   Rename,
   Truncate,
-  Chown,    // keeping the owner and group on the temporary file
-  Chmod,    // keeping the permission bits on it
-  Reserve,  // making sure the space for a write in place exists
-  Repair,   // writing the previous content back after a failed write in place
+  Chown,       // keeping the owner and group on the temporary file
+  Chmod,       // keeping the permission bits on it
+  Reserve,     // making sure the space for a write in place exists
+  Repair,      // writing the previous content back after a failed write in place
+  AccessList,  // giving a new file the access list of the file it stands for
 };
 
 class Injector {

@@ -122,7 +122,7 @@ class TFile {
 
   friend class TTemporaryFile;
   friend bool TakeOverMetadata(TFile& temporary, const struct TTarget& existing, const std::string& target);
-  friend void TakeOverPermissions(TFile& copy, const TFile& source);
+  friend void TakeOverPermissions(TFile& copy, const TFile& source, const std::string& shownPath);
   struct Handle;
   std::unique_ptr<Handle> handle_;
 };
@@ -194,9 +194,11 @@ class TTemporaryFile {
 // group, permissions, extended attributes). False when something cannot be
 // kept, which rules out replacing the target by a rename.
 bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::string& target);
-// Gives a copy the permission bits and, where the user may, the group of
-// the file it copies.
-void TakeOverPermissions(TFile& copy, const TFile& source);
+// Gives a copy (named shownPath) the permission bits, the access list and,
+// where the user may, the group of the file it copies. Where the group
+// cannot be given, the group loses its access; where the list cannot be,
+// group and others do.
+void TakeOverPermissions(TFile& copy, const TFile& source, const std::string& shownPath);
 
 // The name of a copy of target's previous content kept while target is
 // written in place ("game.srm.recovery-<number>.tmp", beside it), and what

@@ -400,7 +400,7 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
   // A folder's default access list must not widen the file: the new one
   // gets none where the target has none (the target's own list rules out the
   // rename below, with the other attributes outside the user namespace).
-  if (!MatchAccessList(fd, target)) return false;
+  if (!Allowed(FileFaults::Call::AccessList, target) || !MatchAccessList(fd, target)) return false;
   // After fchown, which may clear set-id bits, and after the access list,
   // whose mask the group bits would otherwise stand for.
   if (!Allowed(FileFaults::Call::Chmod, target) || ::fchmod(fd, st.st_mode & 07777) != 0) {
@@ -424,7 +424,7 @@ bool TakeOverMetadata(TFile& temporary, const TTarget& existing, const std::stri
 // Group permissions are dropped when the group could not be given, so they
 // never reach another group. The copy gets the source's access list exactly,
 // or none; where that cannot be done, group and others lose their access.
-void TakeOverPermissions(TFile& copy, const TFile& source) {
+void TakeOverPermissions(TFile& copy, const TFile& source, const std::string& shownPath) {
   struct stat from {};
   if (::fstat(source.handle_->fd, &from) != 0) return;
   const int fd = copy.handle_->fd;
@@ -433,7 +433,7 @@ void TakeOverPermissions(TFile& copy, const TFile& source) {
   if (::fchown(fd, static_cast<uid_t>(-1), from.st_gid) != 0 || ::fstat(fd, &now) != 0 || now.st_gid != from.st_gid) {
     mode &= ~mode_t{0070};
   }
-  if (!MatchAccessList(fd, source.handle_->fd)) {
+  if (!Allowed(FileFaults::Call::AccessList, shownPath) || !MatchAccessList(fd, source.handle_->fd)) {
     ::fremovexattr(fd, AccessList);
     mode &= ~mode_t{0077};
   }

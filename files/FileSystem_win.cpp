@@ -325,7 +325,7 @@ TTarget Inspect(const std::string& target, bool /*followLinks*/, bool willWriteI
 bool TakeOverMetadata(TFile&, const TTarget&, const std::string&) { return true; }
 
 // A new file in the folder inherits the folder's permissions, as the save did.
-void TakeOverPermissions(TFile&, const TFile&) {}
+void TakeOverPermissions(TFile&, const TFile&, const std::string&) {}
 
 // ---- Temporary files ----------------------------------------------------------
 

@@ -515,7 +515,7 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
     if (temp.Create(target, false, asNewName)) {
       bool metadataKept = true;
       if (purpose == Purpose::Backup) {
-        if (copiedFrom != nullptr) TakeOverPermissions(temp.File(), *copiedFrom);
+        if (copiedFrom != nullptr) TakeOverPermissions(temp.File(), *copiedFrom, path);
       } else if (existing.exists) {
         metadataKept = TakeOverMetadata(temp.File(), existing, target);
         // Removed since it was looked at (while the backup or the earlier
