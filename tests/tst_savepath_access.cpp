@@ -54,16 +54,69 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
     QCOMPARE(int(StatOf(path + ".bak").st_mode & 0777), int(StatOf(path).st_mode & 0777));
   }
 
+  // A backup made by a user who cannot give it everything the save has: a
+  // group the user is not in, or an access list that cannot be copied. The
+  // backup then grants nobody what the save did not: no other group, and
+  // neither group nor others where the list is missing.
+  void backupGrantsNoMoreThanTheSave_data() {
+    QTest::addColumn<int>("group");  // the save's group
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("list");  // the save's own access list ("": none)
+    QTest::addColumn<bool>("listFails");
+    QTest::addColumn<int>("expected");  // the backup's mode
+    QTest::newRow("a group the user is not in") << 100 << 0660 << "" << false << 0600;
+    QTest::newRow("the user's own group") << 65534 << 0664 << "" << false << 0664;
+    QTest::newRow("no list, and the copy of lists failing") << 65534 << 0644 << "" << true << 0600;
+    QTest::newRow("a list naming a user, its copy failing") << 65534 << 0640 << "u:root:r" << true << 0600;
+  }
+  void backupGrantsNoMoreThanTheSave() {
+    QFETCH(int, group);
+    QFETCH(int, mode);
+    QFETCH(QString, list);
+    QFETCH(bool, listFails);
+    QFETCH(int, expected);
+    const QString folder = Path("saves");
+    QDir(dir_->path()).mkpath("saves");
+    const QString path = folder + "/game.srm", backup = path + ".bak";
+    Write(path, Plausible(78));
+    QCOMPARE(::chown(Local(folder).constData(), 65534, 65534), 0);
+    QCOMPARE(::chown(Local(path).constData(), 65534, static_cast<gid_t>(group)), 0);
+    QCOMPARE(::chmod(Local(path).constData(), static_cast<mode_t>(mode)), 0);
+    if (!list.isEmpty() && !SetAccessList({"-m", list, path})) QSKIP("setfacl cannot set a list here");
+    const QString message = AsNobody([&] {
+      ::umask(022);
+      Faults faults;
+      if (listFails) faults.failing = FileFaults::Call::AccessList;
+      CopyFileReplacing(path.toStdString(), backup.toStdString());
+    });
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    const struct stat made = StatOf(backup);
+    QCOMPARE(int(made.st_mode & 07777), expected);
+    if (listFails) QCOMPARE(AccessListOf(backup), QByteArray());
+    if (group != 65534) QCOMPARE(int(made.st_gid), 65534);
+  }
+
   // The hidden copy of the previous content made while writing in place is
-  // the user's alone, also in a folder whose default list names another user.
-  void hiddenCopyIsPrivateUnderADefaultList() {
+  // the user's alone (0600, whatever the umask lets through), in a plain
+  // folder and in one whose default list names another user.
+  void hiddenCopyIsPrivate_data() {
+    QTest::addColumn<bool>("defaultList");
+    QTest::newRow("a plain folder, umask 022") << false;
+    QTest::newRow("a folder whose default list names another user") << true;
+  }
+  void hiddenCopyIsPrivate() {
+    QFETCH(bool, defaultList);
     const QString folder = Path("shared");
     QDir(dir_->path()).mkpath("shared");
     const QString path = folder + "/game.srm";
     const TImage image = Plausible(75);
     Write(path, image);
     QVERIFY(::link(Local(path).constData(), Local(folder + "/alias.srm").constData()) == 0);
-    if (!SetAccessList({"-d", "-m", "u:nobody:r", folder})) QSKIP("setfacl cannot set a default list here");
+    const mode_t umask = ::umask(022);
+    const auto restore = qScopeGuard([umask] { ::umask(umask); });
+    if (defaultList && !SetAccessList({"-d", "-m", "u:nobody:r", folder})) {
+      QSKIP("setfacl cannot set a default list here");
+    }
     TCVsave save;
     save.Open(path.toStdString());
     save.Partidas[1].Galdors ^= 0x0101;

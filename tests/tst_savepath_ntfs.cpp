@@ -20,18 +20,23 @@ class SavePathNtfsTest : public QObject, SavePath::TestFolder {
   // first save left a stray file with the old content and every later one
   // failed with "File exists". Saved twice, with a backup where the name has
   // room for one: every name holds what it should and nothing else is left.
+  // When the new file cannot take the name, the old one is put back under
+  // it with its bytes, and no hidden name is left holding it.
   void ntfsLongNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("backup");
-    QTest::newRow("236 characters") << QString(232, 'a') + ".srm" << true;
-    QTest::newRow("237 characters") << QString(233, 'a') + ".srm" << true;
-    QTest::newRow("240 characters") << QString(236, 'b') + ".srm" << true;
-    QTest::newRow("255 characters, no room for a backup") << QString(251, 'c') + ".srm" << false;
-    QTest::newRow("240 Cyrillic characters (480 bytes)") << QString(236, QChar(0x0436)) + ".srm" << true;
+    QTest::addColumn<bool>("renameFails");
+    QTest::newRow("236 characters") << QString(232, 'a') + ".srm" << true << false;
+    QTest::newRow("237 characters") << QString(233, 'a') + ".srm" << true << false;
+    QTest::newRow("240 characters") << QString(236, 'b') + ".srm" << true << false;
+    QTest::newRow("255 characters, no room for a backup") << QString(251, 'c') + ".srm" << false << false;
+    QTest::newRow("240 Cyrillic characters (480 bytes)") << QString(236, QChar(0x0436)) + ".srm" << true << false;
+    QTest::newRow("240 characters, the new file's rename failing") << QString(236, 'd') + ".srm" << false << true;
   }
   void ntfsLongNames() {
     QFETCH(QString, name);
     QFETCH(bool, backup);
+    QFETCH(bool, renameFails);
     const QString mountPoint = Path("mnt");
     const QString why = MountImage(Path("ntfs.img"), 16, {"mkntfs", "-q", "-F", "-f"}, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
@@ -41,6 +46,15 @@ class SavePathNtfsTest : public QObject, SavePath::TestFolder {
     Write(path, first);
     TCVsave save;
     save.Open(Local(path).toStdString());
+    if (renameFails) {
+      Faults faults;
+      faults.failing = FileFaults::Call::Rename;
+      save.Partidas[1].Galdors = 3333;
+      QVERIFY_THROWS_EXCEPTION(EFileError, save.Save(Local(path).toStdString(), TSaveOptions{}));
+      QCOMPARE(Read(path), first);
+      QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+      return;
+    }
     TImage previous = first;
     const std::array<std::uint16_t, 2> amounts{1111, 2222};
     for (const std::uint16_t money : amounts) {
