@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "NeededPrograms.h"
 #include "SaveImages.h"
 #include "model/CVsave.h"
 
@@ -303,7 +304,10 @@ class CompressedTest : public QObject {
   }
   void independentImplementationAgrees() {
     QFETCH(int, chunk);
-    if (Python().isEmpty()) QSKIP("python3 is not installed");
+#ifdef _WIN32
+    QSKIP("the reference tool runs on the build machine, not under wine");
+#endif
+    NEEDS_PROGRAMS("python3");
     const TImage image = Plausible(31, 20000);
     Write(Path("plain.srm"), image);
     QCOMPARE(RunRzip({"encode", Path("plain.srm"), Path("theirs.srm"), QString::number(chunk)}), QString());

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "NeededPrograms.h"
 #include "WindowFixture.h"
 #include "ui/widgets/NoticeBar.h"
 
@@ -217,8 +218,8 @@ class EmulatorTest : public QObject {
       QFile file(image);
       QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{megabytes} << 20));
       file.close();
-      if (QProcess::execute(mkfs.first(), mkfs.mid(1) << image) != 0)
-        QSKIP(qPrintable(mkfs.first() + " is not available"));
+      NEEDS_PROGRAMS(mkfs.first());
+      if (QProcess::execute(mkfs.first(), mkfs.mid(1) << image) != 0) QSKIP(qPrintable(mkfs.first() + " failed"));
       if (QProcess::execute("mount", {"-o", "loop", image, mountPoint}) != 0) QSKIP("cannot mount a file system here");
     }
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mountPoint}); });

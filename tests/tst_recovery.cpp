@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "NeededPrograms.h"
 #include "WindowFixture.h"
 #include "model/CompressedSave.h"
 
@@ -406,6 +407,7 @@ class RecoveryTest : public QObject {
     const TImage before = WithMoney(Plausible(77), 1111), after = WithMoney(before, 2222);
     Write(path, before);
     Write(f.Path("source.srm"), after);
+    NEEDS_PROGRAMS("chattr");
     if (QProcess::execute("chattr", {"+a", folder}) != 0) QSKIP("chattr +a is not available on this file system");
     const auto undo = qScopeGuard([&] { QProcess::execute("chattr", {"-a", folder}); });
     QProcess save;

@@ -1,5 +1,6 @@
 // The save path on an ordinary desktop. Access lists: what a saved file and its backup keep of the original's.
 
+#include "NeededPrograms.h"
 #include "SavePathFixture.h"
 
 using namespace SavePath;
@@ -23,6 +24,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
     const QString path = folder + "/game.srm";
     Write(path, Plausible(73));
     QVERIFY(::chmod(Local(path).constData(), 0600) == 0);
+    NEEDS_PROGRAMS("setfacl");
     if (!SetAccessList({"-d", "-m", "u:nobody:r", folder})) QSKIP("setfacl cannot set a default list here");
     QVERIFY(AccessListOf(path).isEmpty());
     TCVsave save;
@@ -42,6 +44,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
   void backupGetsTheSavesAccessList() {
     const QString path = Path("listed.srm");
     Write(path, Plausible(74));
+    NEEDS_PROGRAMS("setfacl");
     if (!SetAccessList({"-m", "u:nobody:r,g::---,o::---", path})) QSKIP("setfacl cannot set a list here");
     const QByteArray list = AccessListOf(path);
     QVERIFY(!list.isEmpty());
@@ -82,6 +85,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
     QCOMPARE(::chown(Local(folder).constData(), 65534, 65534), 0);
     QCOMPARE(::chown(Local(path).constData(), 65534, static_cast<gid_t>(group)), 0);
     QCOMPARE(::chmod(Local(path).constData(), static_cast<mode_t>(mode)), 0);
+    NEEDS_PROGRAMS("setfacl");
     if (!list.isEmpty() && !SetAccessList({"-m", list, path})) QSKIP("setfacl cannot set a list here");
     const QString message = AsNobody([&] {
       ::umask(022);
@@ -114,6 +118,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
     QVERIFY(::link(Local(path).constData(), Local(folder + "/alias.srm").constData()) == 0);
     const mode_t umask = ::umask(022);
     const auto restore = qScopeGuard([umask] { ::umask(umask); });
+    NEEDS_PROGRAMS("setfacl");
     if (defaultList && !SetAccessList({"-d", "-m", "u:nobody:r", folder})) {
       QSKIP("setfacl cannot set a default list here");
     }
@@ -219,6 +224,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
   void fullCopyOnWriteFileSystem() {
     QFETCH(double, freeTimesSize);
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS("mkfs.btrfs", "mount");
     const QString why = MountImage(Path("btrfs.img"), 128, {"mkfs.btrfs", "-q", "-f", "--mixed"}, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
@@ -262,6 +268,7 @@ class SavePathAccessTest : public QObject, SavePath::TestFolder {
   void refusedGrowthGivesBackTheSpace() {
     QFETCH(QStringList, mkfs);
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS(mkfs.first(), "mount");
     const QString why = MountImage(Path("fs.img"), 320, mkfs, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });

@@ -1,6 +1,7 @@
 // The save path on an ordinary desktop. The backup: always a new file, whatever stood at its name, and large
 // files copied in pieces.
 
+#include "NeededPrograms.h"
 #include "SavePathFixture.h"
 
 using namespace SavePath;
@@ -112,6 +113,7 @@ class SavePathBackupTest : public QObject, SavePath::TestFolder {
       Write(target + ".bak", older);
     }
     if (refusal == "readonly") ::chmod(Local(path).constData(), 0444);
+    NEEDS_PROGRAMS("chattr");
     if (refusal.startsWith('+') && !Chattr(refusal, path)) QSKIP("chattr is not available on this file system");
     QString what;
     try {

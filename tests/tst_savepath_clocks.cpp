@@ -1,6 +1,7 @@
 // The save path on an ordinary desktop. File systems whose clocks are coarse: a change within one tick is still
 // told from no change.
 
+#include "NeededPrograms.h"
 #include "SavePathFixture.h"
 
 using namespace SavePath;
@@ -89,6 +90,7 @@ class SavePathClocksTest : public QObject, SavePath::TestFolder {
     QFETCH(QStringList, mkfs);
     QFETCH(QString, options);
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS(mkfs.first(), "mount");
     const QString why = MountImage(Path("fs.img"), 16, mkfs, mountPoint, options);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });

@@ -1,6 +1,7 @@
 // The save path on an ordinary desktop. NTFS through ntfs-3g (FUSE): long names, attributes, a save on a file
 // system that behaves like Windows'.
 
+#include "NeededPrograms.h"
 #include "SavePathFixture.h"
 
 using namespace SavePath;
@@ -38,6 +39,7 @@ class SavePathNtfsTest : public QObject, SavePath::TestFolder {
     QFETCH(bool, backup);
     QFETCH(bool, renameFails);
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS("mkntfs", "mount");
     const QString why = MountImage(Path("ntfs.img"), 16, {"mkntfs", "-q", "-F", "-f"}, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
@@ -79,6 +81,7 @@ class SavePathNtfsTest : public QObject, SavePath::TestFolder {
   // (here "hidden") stay with the file through a save.
   void ntfsAttributes() {
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS("mkntfs", "mount");
     const QString why = MountImage(Path("ntfs.img"), 16, {"mkntfs", "-q", "-F", "-f"}, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
@@ -136,6 +139,7 @@ class SavePathNtfsTest : public QObject, SavePath::TestFolder {
     QFETCH(bool, backup);
     QFETCH(bool, linked);
     const QString mountPoint = Path("mnt");
+    NEEDS_PROGRAMS("mkntfs", "mount");
     const QString why = MountImage(Path("ntfs.img"), 8, {"mkntfs", "-q", "-F", "-f"}, mountPoint);
     if (!why.isEmpty()) QSKIP(qPrintable(why));
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });

@@ -1,6 +1,7 @@
 // The save path on an ordinary desktop. Where replacing a save by a rename would lose something (links, owners,
 // permissions, attributes), what is kept, and writing in place instead.
 
+#include "NeededPrograms.h"
 #include "SavePathFixture.h"
 
 using namespace SavePath;
@@ -265,6 +266,7 @@ class SavePathRenameTest : public QObject, SavePath::TestFolder {
     const TImage image = Plausible(56), older = Plausible(57);
     Write(path, image);
     if (oldBackup) Write(path + ".bak", older);
+    NEEDS_PROGRAMS("chattr");
     if (!Chattr("+a", folder)) QSKIP("chattr +a is not available on this file system");
     TCVsave save;
     save.Open(path.toStdString());
@@ -294,6 +296,7 @@ class SavePathRenameTest : public QObject, SavePath::TestFolder {
     const QString folder = Path("log"), path = Path("log/game.srm");
     Write(path, Plausible(55));
     const ino_t inode = StatOf(path).st_ino;
+    NEEDS_PROGRAMS("chattr");
     if (!Chattr("+a", folder)) QSKIP("chattr +a is not available on this file system");
     TCVsave save;
     save.Open(path.toStdString());

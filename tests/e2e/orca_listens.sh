@@ -4,11 +4,20 @@
 # and accessibility bus), Orca logs every sentence it speaks, and each step
 # checks what was said after its keys. Speech goes nowhere: speech-dispatcher
 # writes to ALSA's file plugin, into /dev/null. Exits 77 (skipped) where Orca
-# cannot be started.
+# cannot be started; in CI (CI=true), where every program it needs is
+# installed, that fails instead.
 #   orca_listens.sh EDITOR HELPER TITLE
 set -uo pipefail
+skip() {
+  echo "SKIP: $*"
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: in CI every program this test needs must start"
+    exit 1
+  fi
+  exit 77
+}
 if [ -z "${CVSE_ORCA_OWN_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is missing"; exit 77; }
+  command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
   CVSE_ORCA_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 editor=$1
@@ -16,7 +25,7 @@ helper=$2
 title=$3  # the program's title, as the build declares it
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in orca openbox speech-dispatcher Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 work=$(mktemp -d)
@@ -77,7 +86,7 @@ PY
 orca --debug --debug-file="$log" -u "$work/orca-settings" >"$work/orca.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 150); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
-grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { echo "SKIP: Orca did not start: $(tail -n 3 "$work/orca.out")"; exit 77; }
+grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || skip "Orca did not start: $(tail -n 3 "$work/orca.out")"
 
 "$helper" make "$work/game.srm" || fail "could not generate the save file"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
