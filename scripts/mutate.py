@@ -14,6 +14,7 @@ import argparse
 import pathlib
 import resource
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -152,7 +153,19 @@ def run(command, cwd, timeout=None, quiet=True):
         return "timeout"
 
 
+class Stopped(Exception):
+    """The run was told to stop (SIGTERM, SIGHUP, a time-out's kill)."""
+
+
+def stop(signum, frame):
+    raise Stopped(signal.Signals(signum).name)
+
+
 def main():
+    # Stopped from outside, the run still puts back the file it has patched
+    # (the finally below) and leaves the scratch copy as the tree is.
+    for signum in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, stop)
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--scratch", default="/tmp/cvsaveeditor-mutate")
     parser.add_argument("--only", default="")
@@ -211,4 +224,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except (Stopped, KeyboardInterrupt) as stopped:
+        print(f"stopped ({stopped or 'interrupted'}); the scratch copy is unpatched", file=sys.stderr)
+        sys.exit(130)
