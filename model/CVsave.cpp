@@ -296,7 +296,7 @@ struct TLoaded {
 
 const std::span<const std::uint8_t> CompressedMark(CompressedSave::Magic, CompressedSave::MagicSize);
 
-TLoaded LoadCompressed(const std::string& path, std::uint64_t size) {
+TLoaded LoadCompressed(const std::string& path, std::uint64_t size, bool takeCutShort) {
   if (size > CompressedSave::LargestFile) {
     throw Refused("The file is a compressed save of " + std::to_string(size) + " bytes, larger than any save");
   }
@@ -308,7 +308,23 @@ TLoaded LoadCompressed(const std::string& path, std::uint64_t size) {
   try {
     decoded = CompressedSave::Decode(*file);
   } catch (const CompressedSave::EDamaged& damage) {
-    throw Refused(std::string("The compressed save is damaged: ") + damage.what());
+    // An emulator writing in place writes the header with a size of 0
+    // first and the real size last: stopped in between, the chunks may
+    // still hold the whole save.
+    std::optional<CompressedSave::TDecoded> whole;
+    try {
+      whole = CompressedSave::DecodeCutShort(*file);
+    } catch (const CompressedSave::EDamaged&) {
+    }
+    if (!whole || !TCVsave::CheckImage(whole->data)) {
+      throw Refused(std::string("The compressed save is damaged: ") + damage.what());
+    }
+    if (!takeCutShort) {
+      throw ECutShortSave(
+          "Invalid file format.\nThe program that wrote this file was stopped before it finished; the file still "
+          "holds a whole save.");
+    }
+    decoded = std::move(*whole);
   }
   if (!TCVsave::CheckImage(decoded.data)) {
     throw Refused(Reason("The save inside the compressed file", decoded.data, decoded.data.size()));
@@ -319,14 +335,14 @@ TLoaded LoadCompressed(const std::string& path, std::uint64_t size) {
 }
 
 // The save at path in whichever form it is, or EInvalidFile with the reason.
-TLoaded Load(const std::string& path) {
+TLoaded Load(const std::string& path, bool takeCutShort = false) {
   TLoaded loaded;
   if (std::optional<TImage> plain = ReadFileIf(path, MinimumImageSize, SignatureBytes, &loaded.stamp)) {
     loaded.image = std::move(*plain);
     return loaded;
   }
   const TFileHead head = ReadFileHead(path, SignatureBytes.size());
-  if (CompressedSave::LooksCompressed(head.bytes)) return LoadCompressed(path, head.size);
+  if (CompressedSave::LooksCompressed(head.bytes)) return LoadCompressed(path, head.size, takeCutShort);
   if (const auto archive = ArchiveKind(head.bytes)) {
     throw Refused("The file is " + *archive + ": extract the save from it first");
   }
@@ -347,8 +363,8 @@ TBytes Encoded(const TImage& image, std::uint32_t chunkSize, const std::string& 
 
 }  // namespace
 
-void TCVsave::Open(const std::string& path) {
-  TLoaded loaded = Load(path);
+void TCVsave::Open(const std::string& path, bool takeCutShort) {
+  TLoaded loaded = Load(path, takeCutShort);
   Image = std::move(loaded.image);
   FileName = path;
   Stamp = loaded.stamp;

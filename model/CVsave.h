@@ -32,6 +32,13 @@ class EInvalidFile : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// A compressed save whose writer was stopped before it finished, that still
+// holds a whole save in whole chunks (CompressedSave::DecodeCutShort). Open
+// refuses it with this reason unless asked to take it.
+class ECutShortSave : public EInvalidFile {
+ public:
+  using EInvalidFile::EInvalidFile;
+};
 
 // Every save file starts with these 64 bytes.
 inline constexpr std::string_view SaveSignature = "CRIMSON VAULT         BACKUP RAMPROGRAMMED BY          KARO TELM";
@@ -288,7 +295,10 @@ class TCVsave {
   // image, FileName, Form and Stamp. A plain file's size and signature are
   // tested before the rest is read. A refused file raises EInvalidFile whose
   // first line is "Invalid file format." and whose second says why.
-  void Open(const std::string& path);
+  // takeCutShort: a compressed save whose writer was stopped before it
+  // finished, its chunks whole (ECutShortSave otherwise), is opened as the
+  // save its chunks hold; saving writes it whole again.
+  void Open(const std::string& path, bool takeCutShort = false);
   // Encodes the slots into the image and writes the file safely, in the
   // form the options ask for (by default the file's own); FileName and Form
   // take the path and form only when the write succeeded.

@@ -72,6 +72,27 @@ void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> 
   Damaged(ChunkName(index) + " ends in the middle of its zlib data");
 }
 
+// Inflates one chunk's zlib stream into `into`, which it may fill only in
+// part; returns how many bytes it holds. The stream must end, use every byte
+// it was given, and hold no more than `into` takes.
+std::size_t InflateAtMost(std::span<const std::uint8_t> stream, std::span<std::uint8_t> into, std::size_t index) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
+  struct End {
+    z_stream* z;
+    ~End() { inflateEnd(z); }
+  } end{&z};
+  z.next_in = const_cast<Bytef*>(stream.data());  // zlib's interface is not const, it only reads
+  z.avail_in = static_cast<uInt>(stream.size());
+  z.next_out = into.data();
+  z.avail_out = static_cast<uInt>(into.size());
+  const int result = inflate(&z, Z_FINISH);
+  if (result == Z_MEM_ERROR) throw std::bad_alloc();
+  if (result != Z_STREAM_END) Damaged(ChunkName(index) + " is not a whole zlib stream of at most one chunk");
+  if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+  return into.size() - z.avail_out;
+}
+
 }  // namespace
 
 bool LooksCompressed(std::span<const std::uint8_t> head) {
@@ -126,6 +147,37 @@ TDecoded Decode(std::span<const std::uint8_t> file) {
     Damaged(std::to_string(file.size() - at) + " bytes follow the last chunk, beyond the " + std::to_string(total) +
             " bytes declared");
   }
+  return decoded;
+}
+
+TDecoded DecodeCutShort(std::span<const std::uint8_t> file) {
+  if (file.size() < HeaderSize || !LooksCompressed(file) || file[6] != Magic[6]) {
+    Damaged("it is not a container of the known version");
+  }
+  if (file.size() > LargestFile) Damaged("it is larger than any save");
+  const std::uint64_t chunkSize = ReadLittle(file, 8, 4);
+  const std::uint64_t declared = ReadLittle(file, 12, 8);
+  if (chunkSize == 0 || chunkSize > LargestChunk)
+    Damaged("its chunk size of " + std::to_string(chunkSize) + " bytes is out of range");
+  TDecoded decoded;
+  decoded.chunkSize = static_cast<std::uint32_t>(chunkSize);
+  TBytes chunk(static_cast<std::size_t>(chunkSize));
+  std::size_t at = HeaderSize;
+  bool lastSeen = false;
+  for (std::size_t index = 0; at < file.size(); ++index) {
+    if (lastSeen) Damaged("a chunk shorter than the chunk size is not the last one");
+    if (file.size() - at < 4) Damaged(ChunkName(index) + " is cut short");
+    const std::uint64_t size = ReadLittle(file, at, 4);
+    at += 4;
+    if (size == 0 || size > file.size() - at) Damaged(ChunkName(index) + " is cut short or empty");
+    const std::size_t got = InflateAtMost(file.subspan(at, static_cast<std::size_t>(size)), chunk, index);
+    if (got == 0) Damaged(ChunkName(index) + " is empty");
+    if (decoded.data.size() + got > LargestData) Damaged("it holds more data than any save");
+    decoded.data.insert(decoded.data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    lastSeen = got < chunkSize;
+    at += static_cast<std::size_t>(size);
+  }
+  if (decoded.data.size() <= declared) Damaged("its chunks hold no more than the header declares");
   return decoded;
 }
 

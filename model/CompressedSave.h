@@ -48,6 +48,13 @@ struct TDecoded {
 };
 // The data the container holds, with its chunk size. Throws EDamaged.
 TDecoded Decode(std::span<const std::uint8_t> file);
+// A container whose writer was stopped before it wrote the data's size into
+// the header (a front end writing in place writes 0 there first, then the
+// chunks, then the size): the data its chunks hold when they are whole,
+// each a complete zlib stream of a whole chunk (the last one of at most a
+// chunk) and the file ending with the last one, and the header declaring
+// less than that. Nothing beyond whole chunks is taken. Throws EDamaged.
+TDecoded DecodeCutShort(std::span<const std::uint8_t> file);
 // The data in the container, in chunks of chunkSize (1 to LargestChunk),
 // each deflated at zlib's level 6.
 TBytes Encode(std::span<const std::uint8_t> data, std::uint32_t chunkSize = DefaultChunkSize);

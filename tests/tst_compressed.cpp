@@ -110,10 +110,15 @@ class CompressedTest : public QObject {
     QTest::newRow("a chunk needing a preset dictionary") << "dictionary"
                                                          << "chunk 2 is not valid zlib data (it needs a preset "
                                                             "dictionary, which saves never use)";
-    QTest::newRow("more data than declared") << "less declared"
-                                             << "chunk 4 holds more than the 4000 bytes expected";
+    QTest::newRow("more data than declared, the chunks whole") << "less declared"
+                                                               << "stopped before it finished; the file still holds a "
+                                                                  "whole save";
     QTest::newRow("a total one short of the chunks") << "one short"
-                                                     << "chunk 4 holds more than the 4095 bytes expected";
+                                                     << "stopped before it finished; the file still holds a whole save";
+    QTest::newRow("0 bytes declared, the last chunk cut short") << "zero declared, cut"
+                                                                << "bytes follow the last chunk, beyond the 0 bytes";
+    QTest::newRow("0 bytes declared, a chunk short in the middle") << "zero declared, short chunk"
+                                                                   << "bytes follow the last chunk, beyond the 0 bytes";
     QTest::newRow("a chunk that inflates short") << "short chunk"
                                                  << "chunk 2 holds 4000 bytes where 4096 were expected";
     QTest::newRow("less data than declared") << "more declared"
@@ -152,7 +157,9 @@ class CompressedTest : public QObject {
     if (damage == "less declared") PutLittle(file, 12, 16384 - 96, 8);
     if (damage == "more declared") PutLittle(file, 12, 16384 + 100, 8);
     if (damage == "one short") PutLittle(file, 12, 16384 - 1, 8);
-    if (damage == "short chunk") {
+    if (damage.startsWith("zero declared")) PutLittle(file, 12, 0, 8);
+    if (damage == "zero declared, cut") file.resize(file.size() - 5);
+    if (damage == "short chunk" || damage == "zero declared, short chunk") {
       // Chunk 2 encoded from 96 bytes fewer than the chunk size: whole zlib
       // data, and the container's total unchanged.
       const TBytes fewer = CompressedSave::Encode(std::span(image).subspan(4096, 4000), 4096);
@@ -245,6 +252,49 @@ class CompressedTest : public QObject {
     QVERIFY(again.Form == save.Form);
     QCOMPARE(int(again.Partidas[2].Personagens[1].Level), 40);
     QCOMPARE(again.Image, expected);
+  }
+
+  // A front end writing in place writes the header with a data size of 0,
+  // then the chunks, then the real size. Stopped in between, its file is
+  // refused with that reason, and opened when the player asks: the whole
+  // save its chunks hold, which Save writes whole again.
+  void cutShortContainerOpensWhenAsked_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("declared");
+    QTest::newRow("16 KiB, 0 declared") << 16384 << 0;
+    QTest::newRow("32 KiB in default chunks, 0 declared") << 32768 << 0;
+    QTest::newRow("16 KiB, less declared than written") << 16384 << 12288;
+  }
+  void cutShortContainerOpensWhenAsked() {
+    QFETCH(int, size);
+    QFETCH(int, declared);
+    const TImage image = Plausible(33, static_cast<std::size_t>(size));
+    const std::uint32_t chunk = size == 16384 ? 4096 : CompressedSave::DefaultChunkSize;
+    TBytes file = CompressedSave::Encode(image, chunk);
+    PutLittle(file, 12, static_cast<std::uint64_t>(declared), 8);
+    Write(Path("cut.srm"), file);
+    TCVsave save;
+    QVERIFY_THROWS_EXCEPTION(ECutShortSave, save.Open(Local("cut.srm")));
+    try {
+      save.Open(Local("cut.srm"));
+    } catch (const ECutShortSave& refusal) {
+      QCOMPARE(QString(refusal.what()),
+               QString("Invalid file format.\nThe program that wrote this file was stopped before it finished; the "
+                       "file still holds a whole save."));
+    }
+    QCOMPARE(Read(Path("cut.srm")), file);
+    save.Open(Local("cut.srm"), true);
+    QCOMPARE(save.Image, image);
+    QVERIFY(save.Form == TSaveForm::Compressed);
+    QCOMPARE(save.ChunkSize, chunk);
+    save.Partidas[3].Galdors = 3210;
+    save.Save(Local("cut.srm"), TSaveOptions{false, save.Stamp, {}, false});
+    const auto written = CompressedSave::Decode(Read(Path("cut.srm")));  // whole again
+    QCOMPARE(written.data.size(), image.size());
+    QCOMPARE(written.chunkSize, chunk);
+    TCVsave again;
+    again.Open(Local("cut.srm"));
+    QCOMPARE(int(again.Partidas[3].Galdors), 3210);
   }
 
   // What Save writes compressed is compressed: a save whose memory is mostly
