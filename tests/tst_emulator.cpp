@@ -286,6 +286,44 @@ class EmulatorTest : public QObject {
     QVERIFY(!Notice(f)->isVisible());
   }
 
+  // An emulator stopped while it wrote its compressed save in place leaves
+  // a header declaring 0 bytes before whole chunks. Open says so and asks;
+  // Yes opens the save the chunks hold, marked unsaved, and Save writes it
+  // whole again. No leaves the file and the window as they were.
+  void cutShortCompressedSaveIsOffered_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Yes opens it") << true;
+    QTest::newRow("No leaves it") << false;
+  }
+  void cutShortCompressedSaveIsOffered() {
+    QFETCH(bool, open);
+    WindowFixture f;
+    const TImage image = Plausible(79);
+    TBytes file = Compressed(image);
+    std::fill(file.begin() + 12, file.begin() + 20, 0);  // the data's size, not yet written
+    const QString path = f.Path("game.srm");
+    Write(path, file);
+    Platform::Script::Answer(open ? Answer::Yes : Answer::No);
+    f.OpenPath(path);
+    QCOMPARE(f.Errors(), QStringList());
+    QCOMPARE(Platform::Script::Boxes().size(), 1);
+    const QString question = Platform::Script::Boxes().first().text;
+    QVERIFY2(question.startsWith("\"game.srm\": the program that wrote this file was stopped before it finished"),
+             qPrintable(question));
+    QCOMPARE(Read(path), file);
+    if (!open) {
+      QVERIFY(!f.window->IsOpened());
+      return;
+    }
+    QVERIFY(f.window->IsOpened());
+    QCOMPARE(f.Document().Image, image);
+    QVERIFY(f.window->isWindowModified());  // the file on disk is not whole yet
+    f.Save(Answer::No);
+    QCOMPARE(f.Errors(), QStringList());
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(CompressedSave::Decode(Read(path)).data, image);
+  }
+
   // A notice left standing goes with the Save or Revert that settles it,
   // and the next outside write is noticed again, even one with the same
   // content as the write before (a game rewriting unchanged memory).

@@ -25,6 +25,13 @@ Platform::Answer TFileQuestions::DropEdits(const std::string& file) const {
                                                     "opened? Discard drops them.");
 }
 
+bool TFileQuestions::OpenCutShort(const std::string& path) const {
+  return Platform::Ask(owner_, "\"" + NameOf(path) +
+                                   "\": the program that wrote this file was stopped before it finished; the file "
+                                   "still holds a whole save.\nOpen it? Save then writes the file whole again.") ==
+         Platform::Answer::Yes;
+}
+
 bool TFileQuestions::Revert() const {
   // Kept word for word as the editor has always asked it, "gama" and all:
   // players and their guides know the question by these words.

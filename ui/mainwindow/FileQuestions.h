@@ -21,6 +21,9 @@ class TFileQuestions {
   // Before another file replaces one with unsaved edits: Save, Discard or
   // Cancel.
   Platform::Answer DropEdits(const std::string& file) const;
+  // Whether to open a compressed save whose writer was stopped before it
+  // finished, its chunks holding the whole save.
+  bool OpenCutShort(const std::string& path) const;
   // Whether to discard every edit and load the file on disk again.
   bool Revert() const;
   // A question of the save (SaveAsking) about writing path; ownFile is the

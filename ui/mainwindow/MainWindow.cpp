@@ -392,9 +392,17 @@ void TfrmPri::dragMoveEvent(QDragMoveEvent* event) { fileDrop_->Filter(event); }
 void TfrmPri::dropEvent(QDropEvent* event) { fileDrop_->Filter(event); }
 
 void TfrmPri::OpenFile(const std::string& path) {
+  bool cutShort = false;
   try {
     Platform::BusyCursor busy;
     FSave->Open(path);
+  } catch (const ECutShortSave&) {
+    // An emulator stopped while it wrote the save in place: the whole save
+    // is still there, and it would write a blank one over it next time.
+    if (!questions_.OpenCutShort(path)) return;
+    Platform::BusyCursor busy;
+    FSave->Open(path, true);
+    cutShort = true;
   } catch (const EInvalidFile&) {
     // A save stopped midway can leave a file that is no save at all: the
     // copy of its previous content is its way back.
@@ -408,6 +416,10 @@ void TfrmPri::OpenFile(const std::string& path) {
   EnableEditing(true);
   ShowFileInTitle();
   FileSettled();
+  if (cutShort) {
+    diskDiffers_ = true;  // the file on disk is not whole until it is saved
+    ShowModified();
+  }
   OfferRecovery(path, true);
 }
 
