@@ -272,9 +272,37 @@ bool StartsWithSignature(std::span<const std::uint8_t> head) {
   return head.size() >= SignatureBytes.size() && std::equal(SignatureBytes.begin(), SignatureBytes.end(), head.begin());
 }
 
+// A save state of the emulator front end most players use starts with this
+// mark (then a version byte), plain or inside the compressed form.
+constexpr std::string_view SaveStateMark = "RASTATE";
+
+bool StartsWithSaveStateMark(std::span<const std::uint8_t> head) {
+  return head.size() >= SaveStateMark.size() &&
+         std::equal(SaveStateMark.begin(), SaveStateMark.end(), head.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+// A cartridge memory as an emulator makes it when it finds no save for the
+// game: every byte 0xFF, or every byte 0.
+bool IsBlank(std::span<const std::uint8_t> bytes) {
+  return !bytes.empty() && (bytes.front() == 0xFF || bytes.front() == 0x00) &&
+         std::all_of(bytes.begin(), bytes.end(), [&](std::uint8_t b) { return b == bytes.front(); });
+}
+
+// Files no larger than this are read whole to tell a blank memory.
+constexpr std::uint64_t LargestBlankChecked = std::uint64_t{1} << 20;
+
 // Why data of this size, starting with head, is not a save. what: "The file"
-// or "The compressed save".
-std::string Reason(const std::string& what, std::span<const std::uint8_t> head, std::uint64_t size) {
+// or "The save inside the compressed file"; blank: every byte is 0xFF, or
+// every one 0.
+std::string Reason(const std::string& what, std::span<const std::uint8_t> head, std::uint64_t size, bool blank) {
+  if (size == 0) return what + " is empty";
+  if (StartsWithSaveStateMark(head)) return what + " is a RetroArch save state, not a save file";
+  if (blank) {
+    return what +
+           " holds no save: the memory is blank, as an emulator makes it when it finds no save for the game; is the "
+           "save under another name?";
+  }
   const std::string length = what + " is " + std::to_string(size) + " bytes long";
   const std::string minimum = std::to_string(MinimumImageSize);
   if (size < MinimumImageSize && StartsWithSignature(head)) {
@@ -327,7 +355,8 @@ TLoaded LoadCompressed(const std::string& path, std::uint64_t size, bool takeCut
     decoded = std::move(*whole);
   }
   if (!TCVsave::CheckImage(decoded.data)) {
-    throw Refused(Reason("The save inside the compressed file", decoded.data, decoded.data.size()));
+    throw Refused(
+        Reason("The save inside the compressed file", decoded.data, decoded.data.size(), IsBlank(decoded.data)));
   }
   loaded.image = std::move(decoded.data);
   loaded.chunkSize = decoded.chunkSize;
@@ -346,7 +375,8 @@ TLoaded Load(const std::string& path, bool takeCutShort = false) {
   if (const auto archive = ArchiveKind(head.bytes)) {
     throw Refused("The file is " + *archive + ": extract the save from it first");
   }
-  throw Refused(Reason("The file", head.bytes, head.size));
+  const bool blank = head.size <= LargestBlankChecked && IsBlank(head.bytes) && IsBlank(ReadWholeFile(path));
+  throw Refused(Reason("The file", head.bytes, head.size, blank));
 }
 
 // The file's bytes for an image in the given form; a compressed form is

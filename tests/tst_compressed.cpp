@@ -129,6 +129,12 @@ class CompressedTest : public QObject {
                                                 << "3 bytes follow the last chunk";
     QTest::newRow("a save state inside") << "not a save"
                                          << "The save inside the compressed file does not start";
+    QTest::newRow("a RetroArch save state inside") << "save state"
+                                                   << "The save inside the compressed file is a RetroArch save state, "
+                                                      "not a save file";
+    QTest::newRow("a blank memory inside") << "blank"
+                                           << "The save inside the compressed file holds no save: the memory is "
+                                              "blank";
     QTest::newRow("a trimmed save inside") << "short save"
                                            << "The save inside the compressed file is 16000 bytes";
   }
@@ -138,6 +144,8 @@ class CompressedTest : public QObject {
     TImage image = Plausible(5);
     if (damage == "not a save") image[3] = 'x';
     if (damage == "short save") image.resize(16000);
+    if (damage == "save state") std::copy_n("RASTATE\x01MEM ", 12, image.begin());
+    if (damage == "blank") std::fill(image.begin(), image.end(), 0xFF);
     TBytes file = CompressedSave::Encode(image, 4096);
     if (damage == "header") file.resize(12);
     if (damage == "version") file[6] = 2;

@@ -410,34 +410,48 @@ class DocumentTest : public QObject {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("fill");  // the bytes after head
     const QByteArray signature(Signature.data(), int(Signature.size()));
+    const QString blank =
+        "The file holds no save: the memory is blank, as an emulator makes it when it finds no save for the game; "
+        "is the save under another name?";
     QTest::newRow("trimmed save") << signature << 12000
                                   << "The file is 12000 bytes long, shorter than the 16384 bytes of a save: it may "
-                                     "have been cut short";
-    QTest::newRow("empty file") << QByteArray() << 0
-                                << "The file is 0 bytes long (a save is at least 16384 bytes) and does not start "
-                                   "with the save signature: it may be another game's save or a save state";
+                                     "have been cut short"
+                                  << 0;
+    QTest::newRow("empty file") << QByteArray() << 0 << "The file is empty" << 0;
+    QTest::newRow("blank memory, all 0xFF") << QByteArray() << 8192 << blank << 0xFF;
+    QTest::newRow("blank memory, all 0") << QByteArray() << 32768 << blank << 0;
+    QTest::newRow("all 0xFF but one byte") << QByteArray("\xFF\xFF\x01", 3) << 32768
+                                           << "The file does not start with the save signature: it may be another "
+                                              "game's save or a save state"
+                                           << 0xFF;
+    QTest::newRow("a save state") << QByteArray("RASTATE\x01MEM ", 12) << 40000
+                                  << "The file is a RetroArch save state, not a save file" << 0;
     QTest::newRow("another game's save") << QByteArray("ZELDA") << 32768
                                          << "The file does not start with the save signature: it may be another "
-                                            "game's save or a save state";
+                                            "game's save or a save state"
+                                         << 0;
     QTest::newRow("ZIP archive") << QByteArray("PK\x03\x04", 4) << 900
-                                 << "The file is a ZIP archive: extract the save from it first";
+                                 << "The file is a ZIP archive: extract the save from it first" << 0;
     QTest::newRow("empty ZIP archive") << QByteArray("PK\x05\x06", 4) << 22
-                                       << "The file is a ZIP archive: extract the save from it first";
+                                       << "The file is a ZIP archive: extract the save from it first" << 0;
     QTest::newRow("7z archive") << QByteArray("7z\xBC\xAF\x27\x1C", 6) << 20000
-                                << "The file is a 7z archive: extract the save from it first";
+                                << "The file is a 7z archive: extract the save from it first" << 0;
     QTest::newRow("gzip archive") << QByteArray("\x1F\x8B\x08", 3) << 400
-                                  << "The file is a gzip archive: extract the save from it first";
+                                  << "The file is a gzip archive: extract the save from it first" << 0;
     QTest::newRow("RAR archive") << QByteArray("Rar!\x1A\x07\x01", 7) << 20000
-                                 << "The file is a RAR archive: extract the save from it first";
+                                 << "The file is a RAR archive: extract the save from it first" << 0;
     QTest::newRow("compressed, damaged") << QByteArray("#RZIPv\x01#", 8) << 19
-                                         << "The compressed save is damaged: its header is cut short (19 of 20 bytes)";
+                                         << "The compressed save is damaged: its header is cut short (19 of 20 bytes)"
+                                         << 0;
   }
   void refusalSaysWhy() {
     QFETCH(QByteArray, head);
     QFETCH(int, size);
     QFETCH(QString, reason);
-    TImage file(static_cast<std::size_t>(size), 0);
+    QFETCH(int, fill);
+    TImage file(static_cast<std::size_t>(size), static_cast<std::uint8_t>(fill));
     std::copy(head.begin(), head.begin() + std::min<qsizetype>(head.size(), size), file.begin());
     Write(Path("refused.bin"), file);
     TCVsave save;
