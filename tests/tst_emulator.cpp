@@ -367,6 +367,53 @@ class EmulatorTest : public QObject {
     }
   }
 
+  // The notice's words follow the window: with edits they are kept, and Save
+  // writes them; without, it offers only what can be done with the file.
+  void noticeWordsFollowTheEdits_data() {
+    QTest::addColumn<bool>("edits");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("another save, edits") << true << "save"
+                                         << ". The edits in this window are kept: Save writes them over that version, "
+                                            "Revert loads it.";
+    QTest::newRow("another save, no edits") << false << "save"
+                                            << ". Revert loads that version.";
+    QTest::newRow("no save any more, edits")
+        << true << "text"
+        << ", and it no longer holds a save. The edits in this window are kept: Save As writes them to another file.";
+    QTest::newRow("no save any more, no edits")
+        << false << "text"
+        << ", and it no longer holds a save. The version shown here is kept: Save As writes it to another file.";
+    QTest::newRow("removed, edits") << true << "remove"
+                                    << "). The edits in this window are kept: Save writes the file again.";
+    QTest::newRow("removed, no edits") << false << "remove"
+                                       << "). The version shown here is kept: Save writes the file again.";
+  }
+  void noticeWordsFollowTheEdits() {
+    QFETCH(bool, edits);
+    QFETCH(QString, change);
+    QFETCH(QString, ending);
+    WindowFixture f;
+    const TImage image = Plausible(80);
+    const QString path = f.OpenImage(image);
+    if (edits) {
+      f.Edit("edGaldors")->selectAll();
+      f.Type(f.Edit("edGaldors"), "4242");
+      f.Leave();
+    }
+    if (change == "remove") {
+      QVERIFY(QFile::remove(path));
+    } else if (change == "text") {
+      Write(path, TBytes{'n', 'o', 't', 'e', 's', '\n'});
+    } else {
+      TImage theirs = image;
+      theirs[Money(3)] ^= 0x02;
+      Write(path, theirs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    QVERIFY2(Notice(f)->Text().endsWith(ending), qPrintable(Notice(f)->Text()));
+  }
+
   // Each of two outside changes in a row is noticed, whatever the first
   // left: a save, something else, or no file.
   void successiveOutsideChangesAreEachNoticed_data() {
@@ -401,7 +448,7 @@ class EmulatorTest : public QObject {
     const auto words = [](const QString& what) {
       return what == "remove" ? "was removed by another program"
              : what == "text" ? "no longer holds a save"
-                              : "Save writes them over that version";
+                              : "Revert loads that version";
     };
     change(first);
     QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);

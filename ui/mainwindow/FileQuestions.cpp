@@ -113,18 +113,20 @@ void TFileQuestions::Restored(const std::string& path, const std::string& kept) 
                                "\". What the file held before is kept in \"" + Shown(kept) + "\".");
 }
 
-QString TFileQuestions::Notice(const std::string& file, const TOutsideChange& change) {
+QString TFileQuestions::Notice(const std::string& file, const TOutsideChange& change, bool edits) {
   const QString name = NameOf(file);
   const QString at = change.modifiedNs != 0 ? TimeOf(change.modifiedNs, "HH:mm:ss")
                                             : QDateTime::currentDateTime().toString("HH:mm:ss");
-  const QString kept = "The edits in this window are kept: ";
+  const QString kept = edits ? "The edits in this window are kept: " : "The version shown here is kept: ";
   switch (change.state) {
     case TDiskState::Changed:
+      // Without edits there is nothing to write over that version.
+      if (!edits) return "Another program changed \"" + name + "\" at " + at + ". Revert loads that version.";
       return "Another program changed \"" + name + "\" at " + at + ". " + kept +
              "Save writes them over that version, Revert loads it.";
     case TDiskState::NotASave:
       return "Another program changed \"" + name + "\" at " + at + ", and it no longer holds a save. " + kept +
-             "Save As writes them to another file.";
+             (edits ? "Save As writes them to another file." : "Save As writes it to another file.");
     case TDiskState::Missing:
       return "\"" + name + "\" was removed by another program (noticed at " + at + "). " + kept +
              "Save writes the file again.";

@@ -38,8 +38,9 @@ class TFileQuestions {
   // After a restore: where what the file held before is kept.
   void Restored(const std::string& path, const std::string& kept) const;
   // The notice of another program's write to file; empty when there is
-  // nothing to say.
-  static QString Notice(const std::string& file, const TOutsideChange& change);
+  // nothing to say. edits: the window holds edits the file never had (else
+  // it shows the version last read or written).
+  static QString Notice(const std::string& file, const TOutsideChange& change, bool edits);
 
  private:
   QWidget* owner_;

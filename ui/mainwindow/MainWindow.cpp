@@ -370,6 +370,21 @@ void TfrmPri::OpenLocalFileAsChosen(const std::string& path) {
   OpenFile(path);
 }
 
+bool TfrmPri::HoldsEdits() const {
+  if (edits_->Modified()) return true;
+  // A field still being typed in counts too: what the controls would store
+  // into a copy of the slot, against the slot as the history holds it.
+  TPartida shown = FSave->Partidas[FSlot];
+  try {
+    for (TSlotPage* page : Pages()) page->Store(shown);
+  } catch (const EConvertError&) {
+    return true;  // typed, and not yet a number
+  }
+  TImage state = edits_->State();
+  shown.WriteTo(state);
+  return state != edits_->State();
+}
+
 bool TfrmPri::HasUnsavedEdits() const { return FOpened && (edits_->Modified() || diskDiffers_); }
 
 // Opening another file starts a new history: edits dropped there could not
@@ -507,10 +522,11 @@ void TfrmPri::CheckDisk() {
   if (state == TDiskState::Unchanged) return;
   if (noticed_ == change.content) return;
   noticed_ = change.content;
+  const bool edits = HoldsEdits();
   // What the window holds is no longer on disk: quitting would lose it.
   diskDiffers_ = true;
   ShowModified();
-  notice_->Show(TFileQuestions::Notice(FSave->FileName, change));
+  notice_->Show(TFileQuestions::Notice(FSave->FileName, change, edits));
 }
 
 void TfrmPri::acReverterExecute() {

@@ -124,6 +124,9 @@ class TfrmPri : public QMainWindow {
   // Whether the document holds edits the file on disk does not: steps
   // since the last Open, Save or Revert, or another program's write.
   bool HasUnsavedEdits() const;
+  // Whether the window holds edits the file never had: steps since the last
+  // Open, Save or Revert, or a field still being typed in.
+  bool HoldsEdits() const;
   void ShowFileInTitle();
   // Whether the document was written.
   bool SaveTo(const std::string& path, TSaveRequest request);
