@@ -526,5 +526,14 @@ TOutsideChange TCVsave::OutsideChange() const {
       change.modifiedNs = seen.modifiedNs;
     }
   }
+  if (change.state == TDiskState::Changed) {
+    const TFileHead head = ReadFileHead(FileName, CompressedSave::HeaderSize);
+    if (CompressedSave::LooksCompressed(head.bytes) && head.bytes.size() == CompressedSave::HeaderSize) {
+      change.form = TSaveForm::Compressed;
+      const std::uint32_t chunk = static_cast<std::uint32_t>(head.bytes[8] | head.bytes[9] << 8 | head.bytes[10] << 16 |
+                                                             std::uint32_t{head.bytes[11]} << 24);
+      if (chunk != 0 && chunk <= CompressedSave::LargestChunk) change.chunkSize = chunk;
+    }
+  }
   return change;
 }

@@ -245,12 +245,20 @@ enum class TDiskState {
   NotASave,   // replaced by something that fails the file test
 };
 
+// The form a save file is kept in: the memory image as it is, or the
+// compressed container emulator front ends write (CompressedSave.h).
+enum class TSaveForm { Plain, Compressed };
+
 // What another program did to the document's file since the document read
 // or wrote it, with the content found there.
 struct TOutsideChange {
   TDiskState state = TDiskState::Unchanged;
   std::uint64_t content = 0;    // the content's hash; 0 for a missing file
   std::int64_t modifiedNs = 0;  // when it was last written; 0 when unknown
+  // The form another program's save is in (Changed), with its chunk size
+  // when compressed.
+  TSaveForm form = TSaveForm::Plain;
+  std::uint32_t chunkSize = CompressedSave::DefaultChunkSize;
 };
 
 // What a file holds beside the copy of its previous content that an
@@ -263,10 +271,6 @@ struct TRecoveryOffer {
   TRecoveryCopy copy;
   TRecoveryCase fileHolds = TRecoveryCase::Torn;
 };
-
-// The form a save file is kept in: the memory image as it is, or the
-// compressed container emulator front ends write (CompressedSave.h).
-enum class TSaveForm { Plain, Compressed };
 
 // How a save is written.
 struct TSaveOptions {

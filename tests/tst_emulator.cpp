@@ -367,6 +367,44 @@ class EmulatorTest : public QObject {
     }
   }
 
+  // The emulator rewrites the open save in the other form (its compression
+  // setting changed): the title shows the form on disk now, the notice says
+  // so, and Save writes that form.
+  void otherFormFromOutsideIsShownAndKept_data() {
+    QTest::addColumn<bool>("openedCompressed");
+    QTest::newRow("plain, rewritten compressed") << false;
+    QTest::newRow("compressed, rewritten plain") << true;
+  }
+  void otherFormFromOutsideIsShownAndKept() {
+    QFETCH(bool, openedCompressed);
+    WindowFixture f;
+    const TImage image = Plausible(81);
+    const QString path = f.Path("game.srm");
+    Write(path, openedCompressed ? Compressed(image) : image);
+    f.OpenPath(path);
+    QCOMPARE(f.ShownTitle().contains("(compressed)"), openedCompressed);
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "2345");
+    f.Leave();
+    TImage theirs = image;
+    theirs[Money(5)] ^= 0x01;
+    Write(path, openedCompressed ? TBytes(theirs) : Compressed(theirs, 8192));
+    QTRY_VERIFY_WITH_TIMEOUT(Notice(f)->isVisible(), 5000);
+    QCOMPARE(f.ShownTitle().contains("(compressed)"), !openedCompressed);
+    const QString said = openedCompressed ? "It is now kept uncompressed, and Save writes it uncompressed."
+                                          : "It is now kept compressed, and Save writes it compressed.";
+    QVERIFY2(Notice(f)->Text().endsWith(said), qPrintable(Notice(f)->Text()));
+    Platform::Script::Answer(Answer::Yes);  // replace the other version
+    Platform::Script::Answer(Answer::No);   // no backup
+    f.Action("acSalvar")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    const TBytes written = Read(path);
+    QCOMPARE(CompressedSave::LooksCompressed(written), !openedCompressed);
+    const TImage saved = openedCompressed ? written : CompressedSave::Decode(written).data;
+    QCOMPARE(Word(saved, Money(1)), 2345);
+    if (!openedCompressed) QCOMPARE(CompressedSave::Decode(written).chunkSize, 8192u);
+  }
+
   // The notice's words follow the window: with edits they are kept, and Save
   // writes them; without, it offers only what can be done with the file.
   void noticeWordsFollowTheEdits_data() {

@@ -113,6 +113,11 @@ void TFileQuestions::Restored(const std::string& path, const std::string& kept) 
                                "\". What the file held before is kept in \"" + Shown(kept) + "\".");
 }
 
+QString TFileQuestions::FormNow(TSaveForm form) {
+  return form == TSaveForm::Compressed ? " It is now kept compressed, and Save writes it compressed."
+                                       : " It is now kept uncompressed, and Save writes it uncompressed.";
+}
+
 QString TFileQuestions::Notice(const std::string& file, const TOutsideChange& change, bool edits) {
   const QString name = NameOf(file);
   const QString at = change.modifiedNs != 0 ? TimeOf(change.modifiedNs, "HH:mm:ss")

@@ -41,6 +41,8 @@ class TFileQuestions {
   // nothing to say. edits: the window holds edits the file never had (else
   // it shows the version last read or written).
   static QString Notice(const std::string& file, const TOutsideChange& change, bool edits);
+  // Added to the notice when the other program wrote the other form.
+  static QString FormNow(TSaveForm form);
 
  private:
   QWidget* owner_;

@@ -526,7 +526,16 @@ void TfrmPri::CheckDisk() {
   // What the window holds is no longer on disk: quitting would lose it.
   diskDiffers_ = true;
   ShowModified();
-  notice_->Show(TFileQuestions::Notice(FSave->FileName, change, edits));
+  // The emulator now keeps the save in the other form: the title shows the
+  // form on disk, and Save writes the form the player last saw.
+  const bool formChanged = state == TDiskState::Changed && change.form != FSave->Form;
+  if (formChanged) {
+    FSave->Form = change.form;
+    FSave->ChunkSize = change.chunkSize;
+    ShowFileInTitle();
+  }
+  notice_->Show(TFileQuestions::Notice(FSave->FileName, change, edits) +
+                (formChanged ? TFileQuestions::FormNow(change.form) : QString()));
 }
 
 void TfrmPri::acReverterExecute() {
