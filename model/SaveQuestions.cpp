@@ -29,10 +29,21 @@ class TSaveRun {
         }
         agreed_ = now;
         return std::nullopt;
-      case TDiskState::Changed:
-        if (ask_(TSaveQuestion::ReplaceChanged) != TSaveAnswer::Yes) return TSaveOutcome::Declined;
+      case TDiskState::Changed: {
+        // A game that keeps writing its save (autosave) changes it under
+        // every question: say so, and after the third time offer another
+        // file rather than a question without end.
+        ++changedAsks_;
+        if (changedAsks_ > MostChangedAsks) {
+          return ask_(TSaveQuestion::KeepsChanging) == TSaveAnswer::Yes ? TSaveOutcome::SaveAsked
+                                                                        : TSaveOutcome::Declined;
+        }
+        const TSaveQuestion question =
+            changedAsks_ == 1 ? TSaveQuestion::ReplaceChanged : TSaveQuestion::ReplaceChangedAgain;
+        if (ask_(question) != TSaveAnswer::Yes) return TSaveOutcome::Declined;
         agreed_ = now;
         return std::nullopt;
+      }
     }
     return TSaveOutcome::Declined;
   }
@@ -88,6 +99,8 @@ class TSaveRun {
   const std::string& path_;
   const TAskSaveQuestion& ask_;
   std::optional<TFileStamp> agreed_;  // the file as the user last agreed to write over it
+  static constexpr int MostChangedAsks = 3;
+  int changedAsks_ = 0;  // how often this save asked about another program's version
 };
 
 }  // namespace

@@ -16,6 +16,14 @@ enum class TSaveQuestion {
   // Another program changed the document's own file since it was read or
   // written: replace that version with the document? (Yes or No)
   ReplaceChanged,
+  // The same, asked again in the same save: the file changed again while
+  // the question was open, so the program (a game) is probably still
+  // writing it. (Yes or No)
+  ReplaceChangedAgain,
+  // The file changed while the question was open a third time: the game
+  // keeps writing it. Write the document to another file instead (Save
+  // As)? No waits, nothing written. (Yes or No)
+  KeepsChanging,
   // Keep the file's previous content as BackupNameOf(path)? (Yes, No, or
   // Cancel for no save at all)
   Backup,
@@ -34,7 +42,8 @@ enum class TSaveAnswer { Yes, No, Cancel };
 
 enum class TSaveOutcome {
   Saved,
-  Declined,  // the user said no: nothing written
+  Declined,   // the user said no: nothing written
+  SaveAsked,  // the user asked to save to another file instead: nothing written
 };
 
 using TAskSaveQuestion = std::function<TSaveAnswer(TSaveQuestion)>;
@@ -51,6 +60,8 @@ struct TSaveRequest {
 };
 
 // Writes the document to path, asking through ask. Errors of the write
-// itself are thrown as Save throws them.
+// itself are thrown as Save throws them. A file another program keeps
+// changing is asked about at most three times in one save; the fourth
+// change offers another file (KeepsChanging), so the save always ends.
 TSaveOutcome SaveAsking(TCVsave& save, const std::string& path, const TSaveRequest& request,
                         const TAskSaveQuestion& ask);

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QProcess>
+
 #include <QPushButton>
+#include <functional>
 
 #include <cstdio>
 
@@ -365,6 +367,50 @@ class EmulatorTest : public QObject {
       LetTheWatchSettle();  // the very version Revert loaded: nothing to say
       QVERIFY(!Notice(f)->isVisible());
     }
+  }
+
+  // With autosave on, the game writes its save under every question Save
+  // asks: the questions say so, and after the third the window offers Save
+  // As, which writes the edits to another file and leaves the game's alone.
+  void gameThatKeepsWritingIsOfferedSaveAs() {
+    WindowFixture f;
+    const TImage image = Plausible(82);
+    const QString path = f.OpenImage(image);
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "6543");
+    f.Leave();
+    int writes = 0;
+    const auto gameWrites = [&] {
+      TImage theirs = image;
+      theirs[Money(4)] = static_cast<std::uint8_t>(++writes);
+      WriteInPlace(path, theirs);
+    };
+    gameWrites();
+    std::function<void()> underEveryBox = [&] {
+      gameWrites();
+      if (writes < 10) Platform::Script::WhileNextBoxIsOpen(underEveryBox);  // the test's own bound
+    };
+    Platform::Script::WhileNextBoxIsOpen(underEveryBox);
+    Platform::Script::Answer(Answer::Yes);  // replace
+    Platform::Script::Answer(Answer::No);   // no backup
+    Platform::Script::Answer(Answer::Yes);  // replace, again
+    Platform::Script::Answer(Answer::Yes);  // and again
+    Platform::Script::Answer(Answer::Yes);  // Save As instead
+    Platform::Script::FileName(f.Path("edits.srm"));
+    f.Action("acSalvar")->trigger();
+    QCOMPARE(f.Errors(), QStringList());
+    const auto& boxes = Platform::Script::Boxes();
+    QCOMPARE(boxes.size(), 5);
+    QVERIFY2(boxes[0].text.startsWith("Another program changed the file"), qPrintable(boxes[0].text));
+    for (int i : {2, 3}) {
+      QVERIFY2(boxes[i].text.contains("changed again while the question was open: the game is probably still "
+                                      "writing it"),
+               qPrintable(boxes[i].text));
+    }
+    QVERIFY2(boxes[4].text.contains("the game keeps writing it") && boxes[4].text.contains("(Save As)"),
+             qPrintable(boxes[4].text));
+    QCOMPARE(Word(Read(f.Path("edits.srm")), Money(1)), 6543);
+    QCOMPARE(int(Read(path)[Money(4)]), writes);  // the game's last write, untouched
   }
 
   // The emulator rewrites the open save in the other form (its compression

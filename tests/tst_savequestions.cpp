@@ -25,6 +25,8 @@ enum class When { Before, AtBackupQuestion, BeforeWrite };
 const char* Name(TSaveQuestion question) {
   switch (question) {
     case TSaveQuestion::ReplaceChanged: return "replace changed";
+    case TSaveQuestion::ReplaceChangedAgain: return "replace changed again";
+    case TSaveQuestion::KeepsChanging: return "keeps changing";
     case TSaveQuestion::Backup: return "backup";
     case TSaveQuestion::SaveWithoutBackupFileGone: return "without backup: gone";
     case TSaveQuestion::SaveWithoutBackupNameTooLong: return "without backup: long name";
@@ -184,6 +186,52 @@ class SaveQuestionsTest : public QObject {
     } else {
       QCOMPARE(Read(backup), contents.at(backupHolds));
     }
+  }
+
+  // A game that keeps writing its save (autosave) changes it under every
+  // question: the second and third questions say it changed again, and
+  // after the third the save offers another file instead of asking on
+  // without end. Nothing is written over the game's version meanwhile.
+  void fileThatKeepsChangingEndsTheQuestions_data() {
+    QTest::addColumn<bool>("offerBackup");
+    QTest::addColumn<QString>("last");  // the answer to the last question
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("outcome");
+    const QString replaces = "replace changed,replace changed again,replace changed again,keeps changing";
+    QTest::newRow("Save As wanted") << false << "y" << replaces << int(TSaveOutcome::SaveAsked);
+    QTest::newRow("waiting") << false << "n" << replaces << int(TSaveOutcome::Declined);
+    QTest::newRow("with the backup question") << true << "n"
+                                              << "replace changed,backup,replace changed again,replace changed "
+                                                 "again,keeps changing"
+                                              << int(TSaveOutcome::Declined);
+  }
+  void fileThatKeepsChangingEndsTheQuestions() {
+    QFETCH(bool, offerBackup);
+    QFETCH(QString, last);
+    QFETCH(QString, asked);
+    QFETCH(int, outcome);
+    const QString path = dir_.filePath(QString("busy-%1.srm").arg(offerBackup ? "backup" : last));
+    Write(path, Plausible(13));
+    TCVsave save;
+    save.Open(path.toStdString());
+    save.Partidas[1].Galdors = 1357;
+    int writes = 0;
+    const auto gameWrites = [&] { Write(path, Plausible(static_cast<std::uint32_t>(100 + ++writes))); };
+    gameWrites();  // before the save starts
+    QStringList questions;
+    const auto ask = [&](TSaveQuestion question) {
+      questions << Name(question);
+      if (questions.size() > 8) return TSaveAnswer::Cancel;  // the test's own bound
+      gameWrites();                                          // while the question is open
+      if (question == TSaveQuestion::KeepsChanging) return last == "y" ? TSaveAnswer::Yes : TSaveAnswer::No;
+      return question == TSaveQuestion::Backup ? TSaveAnswer::No : TSaveAnswer::Yes;
+    };
+    const TSaveOutcome result =
+        SaveAsking(save, path.toStdString(), TSaveRequest{offerBackup, std::nullopt, nullptr}, ask);
+    QCOMPARE(questions.join(','), asked);
+    QCOMPARE(int(result), outcome);
+    QCOMPARE(Read(path), Plausible(static_cast<std::uint32_t>(100 + writes)));  // the game's last version
+    QVERIFY(!QFile::exists(path + ".bak"));
   }
 
   // A name too long for ".bak" beside it: the user is offered a save

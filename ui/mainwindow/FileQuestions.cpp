@@ -50,6 +50,19 @@ TSaveAnswer TFileQuestions::BeforeSaving(TSaveQuestion question, const std::stri
                                                "\" since it was opened here.\n"
                                                "Do you want to replace it with the save shown here? "
                                                "No keeps the file on disk as it is (Revert loads it)."));
+    case TSaveQuestion::ReplaceChangedAgain:
+      return YesOrNo(Platform::Ask(owner_, "The file \"" + Shown(ownFile) +
+                                               "\" changed again while the question was open: the game is probably "
+                                               "still writing it.\n"
+                                               "Do you want to replace it with the save shown here? "
+                                               "No keeps the file on disk as it is (Revert loads it)."));
+    case TSaveQuestion::KeepsChanging:
+      return YesOrNo(Platform::Ask(owner_, "The file \"" + Shown(ownFile) +
+                                               "\" changed once more while the question was open: the game keeps "
+                                               "writing it (it saves by itself every little while).\n"
+                                               "Do you want to write your edits to another file now (Save As)? No "
+                                               "waits: close the game, or the content running in it, then Save "
+                                               "again."));
     case TSaveQuestion::Backup: {
       const QString backupName = NameOf(TCVsave::BackupNameOf(path));
       switch (Platform::Ask(owner_, "Create backup file \"" + backupName + "\"?", true)) {

@@ -565,6 +565,7 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
       return questions_.BeforeSaving(question, path, FSave->FileName);
     });
   }
+  if (outcome == TSaveOutcome::SaveAsked) return SaveAsChosen();
   if (outcome != TSaveOutcome::Saved) return false;
   if (!FSave->VersionNotKept.empty() && !versionNotKeptSaid_) {
     versionNotKeptSaid_ = true;  // once: every later save would say the same
@@ -578,7 +579,9 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
 
 void TfrmPri::acSalvarExecute() { SaveTo(FSave->FileName, TSaveRequest{true, std::nullopt, nullptr}); }
 
-void TfrmPri::acSalvComoExecute() {
+void TfrmPri::acSalvComoExecute() { SaveAsChosen(); }
+
+bool TfrmPri::SaveAsChosen() {
   // Both forms are offered, the file's own first.
   std::array<std::pair<TSaveForm, QString>, 2> types{{
       {TSaveForm::Plain, "Crimson Vault SRAM (*.srm *.sav)"},
@@ -588,8 +591,9 @@ void TfrmPri::acSalvComoExecute() {
   int chosenType = 0;
   const QString chosen =
       Platform::ChooseSaveFile(this, lastOpenChosen_, {types[0].second, types[1].second}, &chosenType);
-  if (chosen.isEmpty()) return;
-  SaveTo(LocalPath(chosen), TSaveRequest{false, types[static_cast<std::size_t>(chosenType == 1)].first, nullptr});
+  if (chosen.isEmpty()) return false;
+  return SaveTo(LocalPath(chosen),
+                TSaveRequest{false, types[static_cast<std::size_t>(chosenType == 1)].first, nullptr});
 }
 
 void TfrmPri::acAjudaExecute() {

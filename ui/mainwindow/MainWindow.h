@@ -115,6 +115,8 @@ class TfrmPri : public QMainWindow {
   void acReverterExecute();
   void acSalvarExecute();
   void acSalvComoExecute();
+  // Save As: the file dialog, then the save; whether the document was written.
+  bool SaveAsChosen();
   void acAjudaExecute();
   void OpenFile(const std::string& path);
   // Before the document is replaced by another file: with unsaved edits,
