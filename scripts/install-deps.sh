@@ -13,6 +13,7 @@ packages=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca openbox speech-dispatcher
   e2fsprogs dosfstools btrfs-progs xfsprogs ntfs-3g libxxhash-dev zlib1g-dev acl
+  retroarch libretro-bsnes-mercury-balanced libretro-core-info
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
