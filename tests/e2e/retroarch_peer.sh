@@ -143,7 +143,8 @@ round() {  # compressed sram-kib
   sleep 0.3
   xdotool key alt+n
   for _ in $(seq 1 100); do [ -z "$(xdotool search --onlyvisible --name "^$title\$")" ] && break; sleep 0.1; done
-  for _ in $(seq 1 50); do cmp -s "$save" "$work/theirs.srm" || break; sleep 0.1; done
+  for _ in $(seq 1 200); do cmp -s "$save" "$work/theirs.srm" || break; sleep 0.1; done
+  cmp -s "$save" "$work/theirs.srm" && fail "the editor did not save"
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null
   app_pid=""
