@@ -26,19 +26,27 @@ void AppendLittle(TBytes& out, std::uint64_t value, std::size_t width) {
 
 std::string ChunkName(std::size_t index) { return "chunk " + std::to_string(index + 1); }
 
+// One chunk's zlib stream set up to inflate into `into`, ended with the
+// object.
+struct TInflating {
+  TInflating(std::span<const std::uint8_t> stream, std::span<std::uint8_t> into) {
+    if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
+    z.next_in = const_cast<Bytef*>(stream.data());  // zlib's interface is not const, it only reads
+    z.avail_in = static_cast<uInt>(stream.size());
+    z.next_out = into.data();
+    z.avail_out = static_cast<uInt>(into.size());
+  }
+  ~TInflating() { inflateEnd(&z); }
+  TInflating(const TInflating&) = delete;
+  TInflating& operator=(const TInflating&) = delete;
+  z_stream z{};
+};
+
 // Inflates one chunk's zlib stream into exactly `into` (its expected size):
 // the stream must end there, use every byte it was given, and hold no more.
 void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> into, std::size_t index) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
-  struct End {
-    z_stream* z;
-    ~End() { inflateEnd(z); }
-  } end{&z};
-  z.next_in = const_cast<Bytef*>(stream.data());  // zlib's interface is not const, it only reads
-  z.avail_in = static_cast<uInt>(stream.size());
-  z.next_out = into.data();
-  z.avail_out = static_cast<uInt>(into.size());
+  TInflating inflating(stream, into);
+  z_stream& z = inflating.z;
   int result = inflate(&z, Z_FINISH);
   if (result == Z_STREAM_END) {
     if (z.avail_out != 0) {
@@ -76,16 +84,8 @@ void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> 
 // part; returns how many bytes it holds. The stream must end, use every byte
 // it was given, and hold no more than `into` takes.
 std::size_t InflateAtMost(std::span<const std::uint8_t> stream, std::span<std::uint8_t> into, std::size_t index) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) throw std::bad_alloc();
-  struct End {
-    z_stream* z;
-    ~End() { inflateEnd(z); }
-  } end{&z};
-  z.next_in = const_cast<Bytef*>(stream.data());  // zlib's interface is not const, it only reads
-  z.avail_in = static_cast<uInt>(stream.size());
-  z.next_out = into.data();
-  z.avail_out = static_cast<uInt>(into.size());
+  TInflating inflating(stream, into);
+  z_stream& z = inflating.z;
   const int result = inflate(&z, Z_FINISH);
   if (result == Z_MEM_ERROR) throw std::bad_alloc();
   if (result != Z_STREAM_END) Damaged(ChunkName(index) + " is not a whole zlib stream of at most one chunk");
