@@ -8,14 +8,7 @@
 # installed, that fails instead.
 #   orca_listens.sh EDITOR HELPER TITLE
 set -uo pipefail
-skip() {
-  echo "SKIP: $*"
-  if [ "${CI:-}" = true ]; then
-    echo "FAIL: in CI every program this test needs must start"
-    exit 1
-  fi
-  exit 77
-}
+source "$(dirname "$0")/skip.sh"
 if [ -z "${CVSE_ORCA_OWN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
   CVSE_ORCA_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"

@@ -16,14 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 core=/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so
 info=/usr/share/libretro/info
 
-skip() {
-  echo "SKIP: $*"
-  if [ "${CI:-}" = true ]; then
-    echo "FAIL: in CI every program this test needs must start"
-    exit 1
-  fi
-  exit 77
-}
+source "$here/skip.sh"
 command -v retroarch >/dev/null || skip "retroarch is not installed"
 [ -f "$core" ] || skip "the SNES core (libretro-bsnes-mercury-balanced) is not installed"
 [ -d "$info" ] || skip "libretro-core-info is not installed"
