@@ -92,7 +92,13 @@ done
 [ -n "$dialog" ] || fail "the Save As dialog did not appear"
 sleep 1
 keys End $(printf 'BackSpace %.0s' $(seq 1 20))
-xdotool type --delay 60 "Grüße ж.srm"
+# The name reaches the dialog through the clipboard, whole: typed key by key,
+# letters outside the keyboard's layout were lost under load.
+# (xclip serves it until another program takes the clipboard, or the X
+# server goes.)
+printf '%s' "Grüße ж.srm" | xclip -selection clipboard
+for _ in $(seq 1 50); do [ "$(xclip -selection clipboard -o 2>/dev/null)" = "Grüße ж.srm" ] && break; sleep 0.1; done
+keys ctrl+v
 keys Return
 copy="$work/Grüße ж.srm"
 for _ in $(seq 1 50); do [ -f "$copy" ] && break; sleep 0.1; done
