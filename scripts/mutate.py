@@ -179,7 +179,10 @@ def main():
     # A copy of the tree as it is now (uncommitted changes too), never the tree itself.
     if source.exists():
         shutil.rmtree(source)
-    shutil.copytree(root, source, ignore=shutil.ignore_patterns(".git", "build", "build-*"))
+    # Copied with fresh times: a copy keeping the tree's times can be older
+    # than objects the last run built from a planted fault, which the build
+    # would then take as up to date.
+    shutil.copytree(root, source, ignore=shutil.ignore_patterns(".git", "build", "build-*"), copy_function=shutil.copy)
     if not (build / "build.ninja").exists():
         if run(["cmake", "-S", str(source), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
                root, quiet=False) != 0:
