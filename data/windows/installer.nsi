@@ -48,6 +48,23 @@ FunctionEnd
 
 Section "Install"
   SetShellVarContext current
+  ; The editor running from this folder holds its program and libraries:
+  ; replacing some of them would leave two versions mixed. Nothing is copied
+  ; until it is closed; a silent install fails instead of waiting.
+  ; (A running program cannot be opened for writing.)
+retry:
+  IfFileExists "$INSTDIR\${EXE}" 0 notRunning
+  ClearErrors
+  FileOpen $0 "$INSTDIR\${EXE}" a
+  IfErrors 0 opened
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+    "${APP_NAME} is running from $INSTDIR.$\r$\nClose it, then choose Retry to install. Cancel stops the installation; nothing was changed." \
+    /SD IDCANCEL IDRETRY retry
+  SetErrorLevel 3
+  Abort "${APP_NAME} is running: nothing was installed."
+opened:
+  FileClose $0
+notRunning:
   SetOutPath "$INSTDIR"
   !include "${INSTALL_FILES}"
   SetOutPath "$INSTDIR"

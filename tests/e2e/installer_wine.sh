@@ -3,15 +3,19 @@
 # administrator would script it: it installs for the user alone (no
 # administrator rights), with a Start-menu entry, "Open with" for .srm and
 # .sav that leaves their default program alone, and an entry in the
-# installed apps; the uninstaller removes all of it, and a folder the user
-# chose keeps the user's own files.
+# installed apps; an update while the installed editor runs changes
+# nothing and fails, and replaces every file once it is closed; the
+# uninstaller removes all of it, and a folder the user chose keeps the
+# user's own files.
 #   installer_wine.sh SETUP.exe BUILD_DIR TITLE
 set -euo pipefail
 setup=$1 build=$2
 title=$3  # the program's title, as the build declares it
 work=$(mktemp -d)
+editor_pid="" XVFB_PID=""
 cleanup() {
   wineserver -k 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,7 +24,13 @@ fail() {
   exit 1
 }
 
-source "$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-env.sh"
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/wine-env.sh"
+source "$scripts/xvfb.sh"
+source "$(dirname "$0")/x11_helpers.sh"
+# A display from the start: the prefix's desktop process is made by wineboot,
+# and the editor run below needs one to show its window.
+start_xvfb || fail "the X server did not start"
 wine_environment "$work/prefix"
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w || true
@@ -63,6 +73,25 @@ query "$uninstall_key" /v UninstallString | grep -q "uninstall.exe" || fail "the
 # Nothing outside the user's own profile and registry.
 exists 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CrimsonVaultSaveEditor' \
   && fail "the installer wrote to the machine's registry"
+
+# An update while the installed editor runs: the silent install fails and
+# copies nothing (a marker appended to a library it would replace stays);
+# closed, a second install replaces every file.
+wine "$install_dir/cvsaveeditor.exe" >"$work/editor.log" 2>&1 &
+editor_pid=$!
+wait_window "$title" 30 >/dev/null || fail "the installed editor did not start: $(tr -d "\r" <"$work/editor.log" | tail -n 5)"
+printf 'MARKER' >>"$install_dir/Qt6Core.dll"
+cp "$install_dir/cvsaveeditor.exe" "$work/running.exe"
+if wine "$setup" /S; then fail "the installer succeeded while the editor was running"; fi
+[ "$(tail -c 6 "$install_dir/Qt6Core.dll")" = MARKER ] || fail "the installer replaced a library of the running editor"
+cmp -s "$install_dir/cvsaveeditor.exe" "$work/running.exe" || fail "the installer changed the running program"
+kill "$editor_pid"
+wait "$editor_pid" 2>/dev/null || true
+editor_pid=""
+wineserver -w
+wine "$setup" /S || fail "the installer failed once the editor was closed"
+wineserver -w
+[ "$(tail -c 6 "$install_dir/Qt6Core.dll")" = MARKER ] && fail "the second install did not replace the library"
 
 wine "$install_dir/uninstall.exe" /S
 wineserver -w
