@@ -37,6 +37,11 @@ with tempfile.TemporaryDirectory() as folder:
                      "fonts/LiberationSans-Regular.ttf", "LICENSE.txt", "THIRD-PARTY.txt"]:
         need(required in files, f"{required} is missing")
 
+    # What Explorer shows in the program's properties.
+    program = open(f"{folder}/{root}/cvsaveeditor.exe", "rb").read()
+    for key in ["FileDescription", "ProductVersion", "LegalCopyright"]:
+        need(key.encode("utf-16-le") in program, f"cvsaveeditor.exe's version resource has no {key}")
+
     # Every import resolves inside the zip or in Windows.
     shipped = {f.split("/")[-1].lower() for f in files if f.lower().endswith(".dll")}
     for binary in sorted(f for f in files if f.lower().endswith((".exe", ".dll"))):
