@@ -13,6 +13,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
+!include "FileFunc.nsh"
 !include "WinVer.nsh"
 !include "x64.nsh"
 
@@ -65,6 +66,9 @@ retry:
 opened:
   FileClose $0
 notRunning:
+  ; A parent folder made for the program goes again with it.
+  IfFileExists "$INSTDIR\..\*.*" +2 0
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeParentFolder" 1
   SetOutPath "$INSTDIR"
   !include "${INSTALL_FILES}"
   SetOutPath "$INSTDIR"
@@ -92,6 +96,10 @@ notRunning:
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size the installed apps list shows, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   ; Explorer learns of the new "Open with" entries at once.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
@@ -107,11 +115,15 @@ Section "Uninstall"
   DeleteRegKey /ifempty HKCU "Software\Classes\.sav\OpenWithProgids"
   DeleteRegKey /ifempty HKCU "Software\Classes\.sav"
   DeleteRegKey HKCU "Software\Classes\Applications\${EXE}"
+  ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" "MadeParentFolder"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; Only what the installer put there goes: a folder the user chose that
   ; holds other files keeps them.
   !include "${UNINSTALL_FILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; Only when the installer made it, and only when it is empty.
+  StrCmp $1 1 0 +2
+    RMDir "$INSTDIR\.."
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

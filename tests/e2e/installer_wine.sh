@@ -70,6 +70,8 @@ query "$classes\\VX8.CrimsonVaultSave\\shell\\open\\command" /ve | grep -q 'cvsa
   || fail "the file type does not open files with the editor"
 query "$uninstall_key" /v DisplayName | grep -qF "$title" || fail "no entry in the installed apps"
 query "$uninstall_key" /v UninstallString | grep -q "uninstall.exe" || fail "the installed apps cannot uninstall it"
+size=$(query "$uninstall_key" /v EstimatedSize | sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p')
+[ -n "$size" ] && [ $((16#$size)) -gt 1000 ] || fail "the installed apps show no size for it (EstimatedSize: $size)"
 # Nothing outside the user's own profile and registry.
 exists 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CrimsonVaultSaveEditor' \
   && fail "the installer wrote to the machine's registry"
@@ -96,6 +98,7 @@ wineserver -w
 wine "$install_dir/uninstall.exe" /S
 wineserver -w
 wait_gone "$install_dir" || fail "the uninstaller left $(cd "$install_dir" && find . | tr '\n' ' ')"
+wait_gone "$(dirname "$install_dir")" || fail "the uninstaller left the empty Programs folder it made"
 [ -e "$shortcut" ] && fail "the Start-menu entry is still there"
 exists "$classes\\VX8.CrimsonVaultSave" && fail "the file type is still registered"
 query "$classes\\.srm\\OpenWithProgids" | grep -q "VX8.CrimsonVaultSave" && fail ".srm still offers the editor"
