@@ -528,11 +528,9 @@ TOutsideChange TCVsave::OutsideChange() const {
   }
   if (change.state == TDiskState::Changed) {
     const TFileHead head = ReadFileHead(FileName, CompressedSave::HeaderSize);
-    if (CompressedSave::LooksCompressed(head.bytes) && head.bytes.size() == CompressedSave::HeaderSize) {
+    if (const auto chunk = CompressedSave::DeclaredChunkSize(head.bytes)) {
       change.form = TSaveForm::Compressed;
-      const std::uint32_t chunk = static_cast<std::uint32_t>(head.bytes[8] | head.bytes[9] << 8 | head.bytes[10] << 16 |
-                                                             std::uint32_t{head.bytes[11]} << 24);
-      if (chunk != 0 && chunk <= CompressedSave::LargestChunk) change.chunkSize = chunk;
+      change.chunkSize = *chunk;
     }
   }
   return change;

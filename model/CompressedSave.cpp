@@ -103,6 +103,13 @@ bool LooksCompressed(std::span<const std::uint8_t> head) {
   return true;
 }
 
+std::optional<std::uint32_t> DeclaredChunkSize(std::span<const std::uint8_t> head) {
+  if (head.size() < HeaderSize || !LooksCompressed(head)) return std::nullopt;
+  const std::uint64_t chunkSize = ReadLittle(head, 8, 4);
+  if (chunkSize == 0 || chunkSize > LargestChunk) return std::nullopt;
+  return static_cast<std::uint32_t>(chunkSize);
+}
+
 TDecoded Decode(std::span<const std::uint8_t> file) {
   if (file.size() < HeaderSize) {
     Damaged("its header is cut short (" + std::to_string(file.size()) + " of " + std::to_string(HeaderSize) +
@@ -161,7 +168,11 @@ TDecoded DecodeCutShort(std::span<const std::uint8_t> file) {
     Damaged("its chunk size of " + std::to_string(chunkSize) + " bytes is out of range");
   TDecoded decoded;
   decoded.chunkSize = static_cast<std::uint32_t>(chunkSize);
-  TBytes chunk(static_cast<std::size_t>(chunkSize));
+  // Bounded by what the file can hold, as Decode bounds the declared size,
+  // before anything is allocated: a chunk that would inflate past it is
+  // damage all the same.
+  const std::uint64_t bodySize = file.size() - HeaderSize;
+  TBytes chunk(static_cast<std::size_t>(std::min(chunkSize, bodySize * LargestRatio)));
   std::size_t at = HeaderSize;
   bool lastSeen = false;
   for (std::size_t index = 0; at < file.size(); ++index) {

@@ -11,6 +11,7 @@
 // is damage, never guessed around.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,9 @@ class EDamaged : public std::runtime_error {
 // Whether the bytes start with the container's 8-byte mark (any version:
 // "#RZIPv" and "#" around the version byte).
 bool LooksCompressed(std::span<const std::uint8_t> head);
+// The chunk size a container's header declares, when the header is whole
+// and the size within bounds.
+std::optional<std::uint32_t> DeclaredChunkSize(std::span<const std::uint8_t> head);
 
 struct TDecoded {
   TBytes data;
