@@ -1,8 +1,8 @@
 # The editor as a folder a player unpacks and runs, as a zip and as an
 # installer: the program, the Qt and mingw runtime DLLs, the Windows platform
 # and style plugins, the form's font, and every licence and notice these
-# require (licenses/, listed in THIRD-PARTY.txt). Built with every cross
-# build, so the tests run what players get.
+# require (licenses/, listed in THIRD-PARTY.txt) and the change made to Qt
+# (source/). Built with every cross build, so the tests run what players get.
 set(CVSE_ZIP_NAME cvsaveeditor-${PROJECT_VERSION}-windows)
 set(CVSE_ZIP_DIR ${CMAKE_BINARY_DIR}/${CVSE_ZIP_NAME})
 set(CVSE_ZIP ${CMAKE_BINARY_DIR}/${CVSE_ZIP_NAME}.zip)
@@ -14,12 +14,12 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VAR
 get_filename_component(CVSE_GCC_DIR ${CVSE_LIBGCC} DIRECTORY)
 find_program(CVSE_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 
-# What licenses/ holds, from the Debian packages the files come from.
+# What licenses/ holds, from the Debian packages the files come from: the
+# licence texts themselves, and Debian's copyright records, whose references
+# to Debian's licence folder are pointed at these texts.
 set(CVSE_FONT /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf)
-set(CVSE_LICENSES
-  /usr/share/common-licenses/LGPL-3 LGPL-3.txt
-  /usr/share/common-licenses/GPL-3 GPL-3.txt
-  /usr/share/common-licenses/GPL-2 GPL-2.txt
+set(CVSE_LICENSE_TEXTS LGPL-3 GPL-3 GPL-2 LGPL-2.1 LGPL-2 GFDL-1.3 GFDL-1.2 Apache-2.0 Artistic)
+set(CVSE_LICENSE_RECORDS
   /usr/share/doc/libqt6core6/copyright qt6-base.txt
   /usr/share/doc/gcc-mingw-w64-base/copyright gcc-runtime.txt
   /usr/share/doc/mingw-w64-common/copyright mingw-w64.txt
@@ -27,15 +27,22 @@ set(CVSE_LICENSES
   /usr/share/doc/libz-mingw-w64-dev/copyright zlib.txt
   /usr/share/doc/fonts-liberation/copyright liberation-fonts.txt)
 set(CVSE_LICENSE_COMMANDS)
-while(CVSE_LICENSES)
-  list(POP_FRONT CVSE_LICENSES source name)
-  list(APPEND CVSE_LICENSE_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CVSE_ZIP_DIR}/licenses/${name})
+foreach(text IN LISTS CVSE_LICENSE_TEXTS)
+  list(APPEND CVSE_LICENSE_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/${text}
+       ${CVSE_ZIP_DIR}/licenses/${text}.txt)
+endforeach()
+while(CVSE_LICENSE_RECORDS)
+  list(POP_FRONT CVSE_LICENSE_RECORDS source name)
+  list(APPEND CVSE_LICENSE_COMMANDS COMMAND ${CMAKE_COMMAND} -DSOURCE=${source}
+       -DDESTINATION=${CVSE_ZIP_DIR}/licenses/${name} -P ${PROJECT_SOURCE_DIR}/cmake/BundleLicense.cmake)
 endwhile()
+# The change made to Qt's source, which its licence asks to be available.
+set(CVSE_QT_PATCH ${PROJECT_SOURCE_DIR}/data/windows/qt6-base-windows-plugin.patch)
 
 add_custom_command(OUTPUT ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CVSE_ZIP_DIR} ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CVSE_ZIP_DIR}/platforms ${CVSE_ZIP_DIR}/styles ${CVSE_ZIP_DIR}/fonts
-          ${CVSE_ZIP_DIR}/licenses
+          ${CVSE_ZIP_DIR}/licenses ${CVSE_ZIP_DIR}/source
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:cvsaveeditor> ${CVSE_ZIP_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_BIN}/Qt6Core.dll ${CVSE_QT_BIN}/Qt6Gui.dll ${CVSE_QT_BIN}/Qt6Widgets.dll
           ${CVSE_GCC_DIR}/libstdc++-6.dll ${CVSE_GCC_DIR}/libgcc_s_seh-1.dll
@@ -48,9 +55,11 @@ add_custom_command(OUTPUT ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${CVSE_ZIP_DIR}/LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/windows/THIRD-PARTY.txt ${CVSE_ZIP_DIR}/
   ${CVSE_LICENSE_COMMANDS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_PATCH} ${CVSE_ZIP_DIR}/source/
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND} -E tar cf ${CVSE_ZIP} --format=zip
           ${CVSE_ZIP_NAME}
-  DEPENDS cvsaveeditor ${PROJECT_SOURCE_DIR}/data/windows/THIRD-PARTY.txt
+  DEPENDS cvsaveeditor ${PROJECT_SOURCE_DIR}/data/windows/THIRD-PARTY.txt ${CVSE_QT_PATCH}
+          ${PROJECT_SOURCE_DIR}/cmake/BundleLicense.cmake
   COMMENT "Packing ${CVSE_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${CVSE_ZIP})

@@ -13,7 +13,7 @@ prefix=$("$here/scripts/qt-windows.sh" --cache)
 version=6.4.2
 
 "$here/scripts/install-deps-windows.sh"
-"$here/scripts/install-packages.sh" dpkg-dev cmake ninja-build perl python3
+"$here/scripts/install-packages.sh" dpkg-dev patch cmake ninja-build perl python3
 # The source comes from the same mirror as the binary packages.
 "$here/scripts/install-packages.sh" --sources
 
@@ -23,18 +23,12 @@ ls -d qt6-base-"$version"*/ >/dev/null 2>&1 || apt-get source -qq qt6-base
 source_dir=$(ls -d qt6-base-*/ | head -n 1)
 source_dir=$(cd "$source_dir" && pwd)
 
-# Debian's repackaged source leaves out the third-party wintab header (pen
-# tablets), and Direct2D is not built: the Windows platform plugin is made to
-# do without both (mouse and touch are unaffected; fonts come through GDI and
-# FreeType).
-windows="$source_dir/src/plugins/platforms/windows"
-if ! grep -q 'cvse: no wintab' "$windows/CMakeLists.txt"; then
-  perl -0pi -e 's/qt_internal_extend_target\(QWindowsIntegrationPlugin CONDITION QT_FEATURE_tabletevent/# cvse: no wintab\nqt_internal_extend_target(QWindowsIntegrationPlugin CONDITION FALSE/' \
-    "$windows/CMakeLists.txt"
-  sed -i 's/QT_CONFIG(tabletevent)/0/g' "$windows/qwindowscontext.cpp" "$windows/qwindowspointerhandler.cpp" \
-    "$windows/qwindowspointerhandler.h"
-  sed -i 's/#if QT_CONFIG(directwrite3)/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-    "$windows/qwindowsintegration.cpp"
+# The Windows platform plugin is changed to build without the Wintab header
+# and Direct2D, which Debian's source and this build leave out; the patch
+# says why and ships in the zip (THIRD-PARTY.txt).
+patch_file="$here/data/windows/qt6-base-windows-plugin.patch"
+if ! (cd "$source_dir" && patch -p1 -R --dry-run -s -f <"$patch_file" >/dev/null); then
+  (cd "$source_dir" && patch -p1 -s <"$patch_file")
 fi
 
 mkdir -p build

@@ -2,7 +2,9 @@
 """Checks the Windows zip as a player gets it: every DLL the program and its
 plugins import is inside or part of Windows, the platform and style plugins
 and the form's font are there, and THIRD-PARTY.txt accounts for every
-shipped third-party file with a licence file that is really in licenses/.
+shipped third-party file with a licence file that is really in licenses/,
+every licence text a record refers to is in licenses/ (not in a Debian
+folder Windows lacks), and the change made to Qt is in the zip and named.
   check_windows_zip.py ZIP OBJDUMP"""
 import re
 import subprocess
@@ -63,6 +65,20 @@ with tempfile.TemporaryDirectory() as folder:
         problems.append(f"licenses/{name} is in the zip but THIRD-PARTY.txt does not say what it is for")
     for name in present:
         need(len(text(f"licenses/{name}")) > 500, f"licenses/{name} is nearly empty")
+        record = text(f"licenses/{name}")
+        need("/usr/share/" not in record, f"licenses/{name} points to a Debian folder Windows does not have")
+        for referred in sorted(set(re.findall(r"licenses/([\w.+-]+?\.txt)", record)) - present):
+            problems.append(f"licenses/{name} refers to licenses/{referred}, which is not in the zip")
+
+    # Qt's licence asks that the change made to it be available.
+    patch = "source/qt6-base-windows-plugin.patch"
+    need(patch in files, f"{patch} is missing")
+    need(patch in notices, f"THIRD-PARTY.txt does not name {patch}")
+    if patch in files:
+        changed = re.findall(r"^\+\+\+ b/(\S+)", text(patch), re.M)
+        need(changed, f"{patch} changes no file")
+        for path in changed:
+            need(path.split("/")[-1] in notices, f"THIRD-PARTY.txt does not say Qt's {path} was modified")
 
     # Texts the licences themselves ask for.
     expected = {
