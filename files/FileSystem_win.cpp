@@ -56,10 +56,18 @@ std::string Narrow(const std::wstring& wide) {
 }
 
 // A name the system takes at any length: absolute paths get the \\?\ form,
-// which also turns off the system's own rewriting of the name.
+// which also turns off the system's own rewriting of the name. A drive or
+// share path written in the device form (\\.\C:\..., \\.\UNC\...) names
+// the same file as without it; it is not a share called ".".
 std::wstring SystemName(const std::string& path) {
   std::wstring wide = Wide(path);
   std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  if (wide.starts_with(L"\\\\.\\")) {
+    const std::wstring rest = wide.substr(4);
+    const bool driveAfter = rest.size() >= 3 && rest[1] == L':' && rest[2] == L'\\';
+    if (driveAfter) wide = rest;
+    if (rest.starts_with(L"UNC\\")) wide = L"\\\\" + rest.substr(4);
+  }
   const bool drive = wide.size() >= 3 && wide[1] == L':' && wide[2] == L'\\';
   const bool share = wide.size() >= 2 && wide[0] == L'\\' && wide[1] == L'\\' && (wide.size() < 3 || wide[2] != L'?');
   if (drive) return L"\\\\?\\" + wide;

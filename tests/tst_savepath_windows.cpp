@@ -82,30 +82,35 @@ class SavePathWindowsTest : public QObject {
 
   void savesAndReplaces_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("an existing file") << "game.srm";
+    QTest::addColumn<QString>("form");  // how the editor is given the path
+    QTest::newRow("an existing file") << "game.srm" << "";
     QTest::newRow("a name outside the ANSI code page")
-        << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm");
-    QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm";
+        << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm") << "";
+    QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm" << "";
+    QTest::newRow("the device form \\\\.\\C:\\") << "game.srm" << "\\\\.\\";
+    QTest::newRow("the long form \\\\?\\C:\\") << "game.srm" << "\\\\?\\";
   }
 
   void savesAndReplaces() {
     QFETCH(QString, name);
+    QFETCH(QString, form);
     const QString path = Path(name);
+    const std::string given = (form + QDir::toNativeSeparators(path)).toStdString();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const TImage image = Plausible(1);
     // QFile writes long paths too; the editor must as well.
     Write(path, image);
     QCOMPARE(Read(path), image);
     TCVsave save;
-    save.Open(path.toStdString());
+    save.Open(given);
     save.Partidas[2].Galdors = 2222;
-    save.Save(path.toStdString(), TSaveOptions{true, save.Stamp, {}});
+    save.Save(given, TSaveOptions{true, save.Stamp, {}});
     QCOMPARE(MoneyIn(Read(path), 2), std::uint16_t(2222));
     QCOMPARE(Read(path + ".bak"), image);
-    QCOMPARE(save.DiskState(path.toStdString()), TDiskState::Unchanged);
+    QCOMPARE(save.DiskState(given), TDiskState::Unchanged);
     QVERIFY(Leftovers(QFileInfo(path).absolutePath()).isEmpty());
     // A new file by Save As.
-    save.Save((path + ".new").toStdString());
+    save.Save(given + ".new");
     QCOMPARE(MoneyIn(Read(path + ".new"), 2), std::uint16_t(2222));
   }
 
