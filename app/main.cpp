@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   fonts.Wait();
 
-  // The form's face, where the program ships one (the Windows zip).
-  Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts");
   InstallAppStyle();
+  // The form's face, where the program ships one (the Windows zip).
+  if (Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts")) Fonts::UseFormFaceEverywhere();
   QApplication::setApplicationName(Identity::AppTitle);
   QApplication::setApplicationDisplayName(QString());
   QApplication::setDesktopFileName(Identity::DesktopId);

@@ -2,12 +2,15 @@
 // user chose underneath, and fetches the tool bar's overflow pictures late.
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtTest>
 
 #include "ui/desktop/AppStyle.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 
@@ -19,6 +22,23 @@ class AppStyleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Where the program ships the form's face, a message box draws in it, at
+  // the size the system chose, even where the system named a class font for
+  // boxes (setting the style brings those back).
+  void boxesTakeTheFormsFace() {
+    QFont system("Tahoma Missing From This System");
+    system.setPointSizeF(9.5);
+    QApplication::setFont(system);
+    QApplication::setFont(system, "QMessageBox");
+    InstallAppStyle();
+    Fonts::UseFormFaceEverywhere();
+    QMessageBox box(QMessageBox::Critical, "title", "Invalid file format.");
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label != nullptr);
+    QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(label->font().pointSizeF(), 9.5);
+  }
+
   // The style the user chose stays under the application's style.
   void applicationStyleKeepsTheChosenStyle_data() {
     QTest::addColumn<QString>("chosen");

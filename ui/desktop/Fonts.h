@@ -8,6 +8,7 @@
 // (Arial's metrics, every letter) comes first: Linux has it from its fonts
 // package, the Windows zip ships it in its fonts/ folder.
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,11 +17,28 @@ namespace Fonts {
 
 // Makes the fonts in folder (the program's own fonts/ folder, where there is
 // one) available to the program alone; nothing is installed on the system.
-inline void LoadBundled(const QString& folder) {
+// True when it held one.
+inline bool LoadBundled(const QString& folder) {
   const QDir fonts(folder);
+  bool loaded = false;
   for (const QString& file : fonts.entryList({"*.ttf"}, QDir::Files)) {
-    QFontDatabase::addApplicationFont(fonts.filePath(file));
+    loaded = QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0 || loaded;
   }
+  return loaded;
+}
+
+// Message boxes, the Changes window and every dialog without a font of its
+// own draw in the system's faces: Qt takes them from Windows' settings (the
+// message font, the default GUI font "MS Shell Dlg"), names the system maps
+// to one of its faces. Wine maps them to whatever it finds (a serif face,
+// C059, on a Debian host). Where the program ships the form's face, the
+// dialogs take it too, at the system's size, and look as the form does.
+// Called after the style is set: setting a style takes the per-class fonts
+// from the system again.
+inline void UseFormFaceEverywhere() {
+  QFont font = QApplication::font();
+  font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans"});
+  QApplication::setFont(font);  // also drops the system's per-class fonts
 }
 
 inline QFont Form(int pixelSize = 11) {
