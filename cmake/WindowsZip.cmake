@@ -71,8 +71,10 @@ add_custom_command(OUTPUT ${CVSE_INSTALLER}
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/nsis-file-lists.sh ${CVSE_ZIP_DIR} ${CMAKE_BINARY_DIR}/installer
   COMMAND ${CVSE_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DAPP_NAME=${CVSE_TITLE}" -DINSTALL_FILES=${CMAKE_BINARY_DIR}/installer/install.nsh
           -DUNINSTALL_FILES=${CMAKE_BINARY_DIR}/installer/uninstall.nsh -DOUTFILE=${CVSE_INSTALLER}
+          -DICON=${PROJECT_SOURCE_DIR}/data/windows/cvsaveeditor.ico
           ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi
   DEPENDS ${CVSE_ZIP} ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi ${PROJECT_SOURCE_DIR}/scripts/nsis-file-lists.sh
+          ${PROJECT_SOURCE_DIR}/data/windows/cvsaveeditor.ico
   COMMENT "Building cvsaveeditor-${PROJECT_VERSION}-setup.exe"
   VERBATIM)
 add_custom_target(windows_installer ALL DEPENDS ${CVSE_INSTALLER})

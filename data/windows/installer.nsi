@@ -4,7 +4,7 @@
 ; and an uninstaller that removes exactly what was installed.
 ;   makensis -DVERSION=<version> "-DAPP_NAME=<title>" -DINSTALL_FILES=<install.nsh>
 ;            -DUNINSTALL_FILES=<uninstall.nsh>
-;            -DOUTFILE=<setup.exe> installer.nsi
+;            -DOUTFILE=<setup.exe> -DICON=<program's .ico> installer.nsi
 ; The two lists of the unpacked zip's files come from
 ; scripts/nsis-file-lists.sh.
 
@@ -24,6 +24,9 @@ RequestExecutionLevel user
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
+; Explorer shows the setup and the uninstaller with the program's picture.
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\${APP_ID}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"

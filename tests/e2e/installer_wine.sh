@@ -63,6 +63,9 @@ for file in Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll fon
   [ -f "$install_dir/$file" ] || fail "$file was not installed"
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
+# Explorer shows the setup and the uninstaller with the program's picture.
+"$(dirname "$0")/../helpers/shows_icon.py" "$(dirname "$0")/../../data/windows/cvsaveeditor.ico" "$setup" \
+  "$install_dir/uninstall.exe" || fail "the setup or the uninstaller has another picture than the program's"
 query "$classes\\.srm\\OpenWithProgids" | grep -q "VX8.CrimsonVaultSave" || fail ".srm has no Open with entry"
 query "$classes\\.sav\\OpenWithProgids" | grep -q "VX8.CrimsonVaultSave" || fail ".sav has no Open with entry"
 query "$classes\\.srm" /ve | grep -q "Emulator.Save" || fail "the installer took over .srm's default program"
