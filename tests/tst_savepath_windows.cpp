@@ -83,12 +83,16 @@ class SavePathWindowsTest : public QObject {
   void savesAndReplaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("form");  // how the editor is given the path
-    QTest::newRow("an existing file") << "game.srm" << "";
+    QTest::newRow("an existing file") << "game.srm"
+                                      << "";
     QTest::newRow("a name outside the ANSI code page")
         << QString::fromUtf8("Ordner \xc3\xbc \xd0\xb6 \xe3\x82\xbb.srm") << "";
-    QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm" << "";
-    QTest::newRow("the device form \\\\.\\C:\\") << "game.srm" << "\\\\.\\";
-    QTest::newRow("the long form \\\\?\\C:\\") << "game.srm" << "\\\\?\\";
+    QTest::newRow("a path beyond 260 characters") << QString(120, 'a') + "/" + QString(120, 'b') + "/game.srm"
+                                                  << "";
+    QTest::newRow("the device form \\\\.\\C:\\") << "game.srm"
+                                                 << "\\\\.\\";
+    QTest::newRow("the long form \\\\?\\C:\\") << "game.srm"
+                                               << "\\\\?\\";
   }
 
   void savesAndReplaces() {

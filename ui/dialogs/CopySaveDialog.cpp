@@ -60,11 +60,12 @@ int TfrmCopySave::Execute(TCVsave& document) {
   return FResult;
 }
 
+int TfrmCopySave::Source() const { return fromGroup_->checkedId() + 1; }
+int TfrmCopySave::Destination() const { return toGroup_->checkedId() + 1; }
+
 void TfrmCopySave::btnOKClick() {
   FResult = 1;
-  const int source = fromGroup_->checkedId() + 1;
-  const int destination = toGroup_->checkedId() + 1;
-  FSave->Partidas[destination].CopyFrom(FSave->Partidas[source]);
+  FSave->Partidas[Destination()].CopyFrom(FSave->Partidas[Source()]);
   accept();
 }
 

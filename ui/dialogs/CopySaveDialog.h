@@ -29,6 +29,10 @@ class TfrmCopySave : public QDialog {
   // returns 1 when a slot was copied, 2 otherwise.
   int Execute(TCVsave& document);
 
+  // The slots of the last copy (1 to 5).
+  int Source() const;
+  int Destination() const;
+
   void btnOKClick();
   void btnCancelClick();
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSlider>
 #include <QUndoStack>
 
@@ -77,6 +78,20 @@ void TEditRecorder::CreateCommands(QMenu* editMenu) {
             history_->Stack()->redo();
           }));
   connect(changes, &QAction::triggered, this, Guard(window_, [this] { ShowChanges(); }));
+  SayWhenNothingLeft(undo_, "Nothing to undo");
+  SayWhenNothingLeft(redo_, "Nothing to redo");
+}
+
+// A key of a disabled Undo or Redo does nothing, silently: a screen reader
+// user could not tell a missed key from an empty history. Keys of their
+// own, on only while the command is off, say so.
+void TEditRecorder::SayWhenNothingLeft(QAction* command, const QString& words) {
+  auto* keys = new QShortcut(window_);
+  keys->setKeys(command->shortcuts());
+  keys->setContext(Qt::WindowShortcut);
+  keys->setEnabled(!command->isEnabled());
+  connect(command, &QAction::enabledChanged, keys, [keys](bool enabled) { keys->setEnabled(!enabled); });
+  connect(keys, &QShortcut::activated, this, [this, words] { Accessibility::Announce(window_, words); });
 }
 
 void TEditRecorder::Watch(QWidget* pages, const TInventoryPage* inventory, QWidget* itemsPage) {

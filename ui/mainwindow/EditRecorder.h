@@ -90,6 +90,7 @@ class TEditRecorder : public QObject {
   void changed();
 
  private:
+  void SayWhenNothingLeft(QAction* command, const QString& words);
   void CreateCommands(QMenu* editMenu);
   void Apply(const TImage& state, const QString& control, int slot, const QString& what, bool undone);
   void RefreshChanges();

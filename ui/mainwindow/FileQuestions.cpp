@@ -131,6 +131,12 @@ QString TFileQuestions::FormNow(TSaveForm form) {
                                        : " It is now kept uncompressed, and Save writes it uncompressed.";
 }
 
+QString TFileQuestions::Saved(const std::string& path) { return "Saved " + NameOf(path); }
+QString TFileQuestions::Reloaded() { return QStringLiteral("Loaded the file on disk again"); }
+QString TFileQuestions::RestoredFrom(const std::string& path) {
+  return "Restored " + NameOf(path) + " from the interrupted save's copy";
+}
+
 QString TFileQuestions::Notice(const std::string& file, const TOutsideChange& change, bool edits) {
   const QString name = NameOf(file);
   const QString at = change.modifiedNs != 0 ? TimeOf(change.modifiedNs, "HH:mm:ss")

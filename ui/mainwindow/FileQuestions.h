@@ -43,6 +43,10 @@ class TFileQuestions {
   static QString Notice(const std::string& file, const TOutsideChange& change, bool edits);
   // Added to the notice when the other program wrote the other form.
   static QString FormNow(TSaveForm form);
+  // What a screen reader says once the file work is done ("Saved game.srm").
+  static QString Saved(const std::string& path);
+  static QString Reloaded();
+  static QString RestoredFrom(const std::string& path);
 
  private:
   QWidget* owner_;

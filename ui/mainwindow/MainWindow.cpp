@@ -470,7 +470,13 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
   }
   ShowFileInTitle();
   FileSettled();
-  if (!kept.empty()) questions_.Restored(path, kept);
+  // The box that says where the file's own bytes went is spoken whole;
+  // without one, the result is announced.
+  if (!kept.empty()) {
+    questions_.Restored(path, kept);
+  } else {
+    Accessibility::Announce(this, TFileQuestions::RestoredFrom(path));
+  }
   return true;
 }
 
@@ -534,8 +540,12 @@ void TfrmPri::CheckDisk() {
     FSave->ChunkSize = change.chunkSize;
     ShowFileInTitle();
   }
-  notice_->Show(TFileQuestions::Notice(FSave->FileName, change, edits) +
-                (formChanged ? TFileQuestions::FormNow(change.form) : QString()));
+  const QString notice = TFileQuestions::Notice(FSave->FileName, change, edits) +
+                         (formChanged ? TFileQuestions::FormNow(change.form) : QString());
+  notice_->Show(notice);
+  // Screen readers take the notice's showing for an alert they do not
+  // speak on their own: it is announced too, once per change.
+  Accessibility::Announce(this, notice);
 }
 
 void TfrmPri::acReverterExecute() {
@@ -549,6 +559,7 @@ void TfrmPri::acReverterExecute() {
   edits_->RecordReloaded("Revert");
   ShowFileInTitle();
   FileSettled();
+  Accessibility::Announce(this, TFileQuestions::Reloaded());
 }
 
 // Writes the document to path, the questions answered on the way.
@@ -574,6 +585,7 @@ bool TfrmPri::SaveTo(const std::string& path, TSaveRequest request) {
   edits_->MarkSaved(FSave->EncodedSlots());
   ShowFileInTitle();  // Save As names another file, or another form
   FileSettled();
+  Accessibility::Announce(this, TFileQuestions::Saved(FSave->FileName));
   return true;
 }
 
@@ -652,6 +664,10 @@ void TfrmPri::acCopySaveExecute() {
   if (dialog.Execute(*FSave) == 1) {
     ShowSlot();
     edits_->Record(nullptr, "Copy Save");
+    // The copy shows only in the other slot's tab: said, for those who
+    // do not see it.
+    Accessibility::Announce(this,
+                            QString("Slot %1 copied over slot %2").arg(dialog.Source()).arg(dialog.Destination()));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Platform.h"
 #include "ui/rules/Convert.h"
 #include "ui/rules/TypedText.h"
@@ -11,13 +12,15 @@ using Platform::Guard;
 
 namespace {
 
-// A value beyond either end of the field's range becomes that end.
+// A value beyond either end of the field's range becomes that end, which is
+// said: a screen reader would otherwise not tell that 999 became 255.
 void Clamp(QLineEdit* edit, int limit) {
   const QString text = edit->text();
   if (text.isEmpty()) return;  // the user may clear the field while typing
   const int value = StrToInt(text);
   if (value > limit) {
     edit->setText(QString::number(limit));
+    Accessibility::Announce(edit, "Capped at " + QString::number(limit));
   } else if (value < 0) {
     edit->setText(QStringLiteral("0"));
   }
