@@ -51,6 +51,35 @@ class RulesTest : public QObject {
     }
   }
 
+  // The owned item made current after an undo or redo changed the list.
+  void rowKeptCurrent_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("kept");
+    const QStringList abcd{"A", "B", "C", "D"};
+    QTest::newRow("an item added at the end (redo of an add)")
+        << abcd << QStringList{"A", "B", "C", "D", "E"} << 1 << 4;
+    QTest::newRow("an item back at row 2 (undo of a delete)") << QStringList{"A", "B", "D"} << abcd << 0 << 2;
+    QTest::newRow("a move up undone: the moved item where it is now")
+        << QStringList{"A", "C", "B", "D"} << abcd << 1 << 2;
+    QTest::newRow("a move down undone") << QStringList{"A", "C", "B", "D"} << abcd << 2 << 1;
+    QTest::newRow("two of one name: the nearest")
+        << QStringList{"B", "A", "C", "B"} << QStringList{"A", "B", "C", "B"} << 0 << 1;
+    QTest::newRow("items taken away (undo of an add)")
+        << QStringList{"A", "X", "Y", "B"} << QStringList{"A", "B"} << 2 << 1;
+    QTest::newRow("the last item taken away") << QStringList{"A", "B"} << QStringList{"A"} << 1 << 0;
+    QTest::newRow("nothing left") << QStringList{"A"} << QStringList{} << 0 << -1;
+    QTest::newRow("no current row before a move") << QStringList{"B", "A"} << QStringList{"A", "B"} << -1 << 0;
+  }
+  void rowKeptCurrent() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, current);
+    QFETCH(int, kept);
+    QCOMPARE(Inventory::RowToKeepCurrent(before, after, current), kept);
+  }
+
   void countCaptions_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");

@@ -217,6 +217,64 @@ class UndoTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // An undo shows the slot again, but rewrites only the fields it changed
+  // (each rewrite is an event a screen reader works through; a whole slot
+  // flooded it and the step's announcement was lost). A rewritten field's
+  // cursor goes to its end: the others keep theirs.
+  void undoRewritesOnlyTheFieldsItChanges() {
+    WindowFixture f;
+    f.OpenImage(Plausible(140));
+    ShowPage(f, 2);
+    f.Edit("edVEAta")->selectAll();
+    f.Type(f.Edit("edVEAta"), "77");
+    f.Leave();
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : f.Find<QTabWidget>("PgCtrlPri")->findChildren<QLineEdit*>()) {
+      if (field->text().size() > 1 && !qobject_cast<QComboBox*>(field->parentWidget())) fields << field;
+    }
+    QVERIFY(fields.size() > 20);
+    for (QLineEdit* field : fields) field->setCursorPosition(0);
+    f.Action("acUndo")->trigger();
+    QStringList rewritten;
+    for (QLineEdit* field : fields) {
+      if (field->cursorPosition() != 0) rewritten << field->objectName();
+    }
+    QCOMPARE(rewritten, QStringList{"edVEAta"});
+  }
+
+  // After undoing or redoing a change of the owned items, the item it moved
+  // or brought back is the current one, and selected.
+  void undoKeepsTheMovedItemCurrent_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("redo");
+    QTest::newRow("move up, undone") << "btnMcima" << false;
+    QTest::newRow("move down, undone") << "btnMbaixo" << false;
+    QTest::newRow("delete, undone") << "btnDel" << false;
+    QTest::newRow("move up, undone and redone") << "btnMcima" << true;
+  }
+  void undoKeepsTheMovedItemCurrent() {
+    QFETCH(QString, command);
+    QFETCH(bool, redo);
+    WindowFixture f;
+    f.OpenImage(Plausible(141));
+    ShowPage(f, 1);
+    auto* owned = f.Find<TItemList>("lbxItemsTem");
+    QVERIFY(owned->count() > 4);
+    const QString item = owned->item(2)->text();
+    SelectRows(owned, {2});
+    owned->setFocus(Qt::TabFocusReason);
+    f.Find<QToolButton>(command)->click();
+    QCOMPARE(f.Errors(), QStringList());
+    const int movedTo = command == "btnMcima" ? 1 : command == "btnMbaixo" ? 3 : -1;
+    if (movedTo >= 0) QCOMPARE(owned->item(movedTo)->text(), item);
+    f.Action("acUndo")->trigger();
+    if (redo) f.Action("acRedo")->trigger();
+    const int expected = redo ? movedTo : 2;
+    QCOMPARE(owned->item(expected)->text(), item);
+    QCOMPARE(owned->currentRow(), expected);
+    QCOMPARE(owned->selectedItems(), QList<QListWidgetItem*>{owned->item(expected)});
+  }
+
   // Every kind of edit: undone, the file a save writes is the one an
   // unedited save writes; redone, the one the edit itself writes; the step
   // is named, and the undo shows the slot, page and control of the change.

@@ -146,7 +146,10 @@ void TCharacterPage::Show(const TPartida& slot) {
     if (control == nullptr) continue;
     switch (field.kind) {
       case TFieldKind::Flag: static_cast<QCheckBox*>(control)->setChecked(character.Get(field) == 1); break;
-      case TFieldKind::Number: static_cast<QLineEdit*>(control)->setText(QString::number(character.Get(field))); break;
+      // Only a value that differs is set (see SetTextIfOther).
+      case TFieldKind::Number:
+        SetTextIfOther(static_cast<QLineEdit*>(control), QString::number(character.Get(field)));
+        break;
       case TFieldKind::Equipment:
         SelectByText(static_cast<QComboBox*>(control), character.EquipmentNameOf(field));
         break;

@@ -62,8 +62,10 @@ TGeneralPage::TGeneralPage(QWidget* page, QWidget* owner, TFocusMark* focusMark)
 TGeneralPage::~TGeneralPage() = default;
 
 void TGeneralPage::Show(const TPartida& slot) {
-  ui->edGaldors->setText(QString::number(slot.Galdors));
-  ui->edTitulo->setText(QString::fromLatin1(slot.Title));
+  // Only a value that differs is set: each setText is a text event a screen
+  // reader works through, and an undo shows the whole slot again.
+  SetTextIfOther(ui->edGaldors, QString::number(slot.Galdors));
+  SetTextIfOther(ui->edTitulo, QString::fromLatin1(slot.Title));
   ui->tbrPerPresente->setValue(slot.Party);  // a value above 3 shows as 3
   LayoutRoster(ui->tbrPerPresente->value());
   ui->cbSaveExist->setChecked(slot.IsSaved());

@@ -47,10 +47,33 @@ void TInventoryPage::FillCatalogue() {
 }
 
 void TInventoryPage::Show(const TPartida& slot) {
-  ui->lbxItemsTem->clear();
-  for (const std::string& name : slot.Items.GetNames()) ui->lbxItemsTem->addItem(QString::fromLatin1(name));
-  KeepFocusedRow();
-  WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
+  TItemList* owned = ui->lbxItemsTem;
+  QStringList names;
+  for (const std::string& name : slot.Items.GetNames()) names << QString::fromLatin1(name);
+  const bool again = shown_ == &slot;  // an undo, a redo, a reload: not another slot
+  shown_ = &slot;
+  QStringList before;
+  for (int row = 0; row < owned->count(); ++row) before << owned->item(row)->text();
+  if (!again) {
+    owned->clear();
+    owned->addItems(names);
+    KeepFocusedRow();
+  } else if (before != names) {
+    // Only what changed is rewritten (each rewrite is an event a screen
+    // reader works through), and the item that moved or came back is the
+    // current one, selected, as after the command itself.
+    const int keep = Inventory::RowToKeepCurrent(before, names, owned->currentRow());
+    if (before.size() == names.size()) {
+      for (int row = 0; row < names.size(); ++row) {
+        if (before[row] != names[row]) owned->item(row)->setText(names[row]);
+      }
+    } else {
+      owned->clear();
+      owned->addItems(names);
+    }
+    if (keep >= 0) owned->setCurrentRow(keep, QItemSelectionModel::ClearAndSelect);
+  }
+  WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Shown));
 }
 
 void TInventoryPage::Store(TPartida& slot) const {

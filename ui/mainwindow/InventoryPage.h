@@ -52,6 +52,7 @@ class TInventoryPage : public QObject, public TSlotPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const TPartida* shown_ = nullptr;  // the slot last shown
   void FillCatalogue();
   void InsertSelectedItems(int position);
   void DeleteSelectedItems();

@@ -3,6 +3,7 @@
 // not a live view of it: Show copies the slot into them, Store copies them
 // back. The window runs both over every page.
 
+#include <QLineEdit>
 #include <QList>
 
 #include "model/CVsave.h"
@@ -38,3 +39,12 @@ class TSlotPage {
   // The page's numeric fields whose numbers are width bytes wide.
   virtual QList<QLineEdit*> NumberFields(std::size_t /*width*/) const { return {}; }
 };
+
+// Shows text in a field where it differs from what the field shows, or where
+// the field still holds typing of its own to undo (setting the text ends
+// that typing's history, as every showing of a slot always has). A field
+// left alone sends nothing to a screen reader: an undo shows the whole slot
+// again, and some seventy rewritten fields flooded it.
+inline void SetTextIfOther(QLineEdit* field, const QString& text) {
+  if (field->text() != text || field->isUndoAvailable() || field->isRedoAvailable()) field->setText(text);
+}

@@ -1,5 +1,8 @@
 #include "ui/rules/InventoryRules.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Inventory {
 
 QString CountCaption(int count, Wording wording) {
@@ -32,6 +35,22 @@ QString ChangeAnnouncement(Change change, const QStringList& names) {
     case Change::MovedDown: what = QStringLiteral("moved down"); break;
   }
   return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + what;
+}
+
+int RowToKeepCurrent(const QStringList& before, const QStringList& after, int current) {
+  if (after.isEmpty()) return -1;
+  qsizetype first = 0;
+  while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+  if (after.size() > before.size()) return static_cast<int>(first);
+  if (after.size() == before.size() && current >= 0 && current < before.size()) {
+    // The current item where it is now, the nearest of its name.
+    int best = -1;
+    for (int row = 0; row < after.size(); ++row) {
+      if (after[row] == before[current] && (best < 0 || std::abs(row - current) < std::abs(best - current))) best = row;
+    }
+    if (best >= 0) return best;
+  }
+  return static_cast<int>(std::min(first, after.size() - 1));
 }
 
 QString FullAnnouncement() { return QStringLiteral("the inventory is full: nothing added"); }

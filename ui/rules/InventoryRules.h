@@ -36,4 +36,11 @@ QString FullAnnouncement();
 // row is under the point.
 inline int DropPosition(int rowAt, int rows) { return rowAt >= 0 ? rowAt : rows; }
 
+// The row to make current when the owned items change from before to after
+// by an undo or redo, current being the current row before (-1: none): an
+// item that came back or was added (the first row that differs); after a
+// move, the item that was current, where it is now; after a removal, the
+// row where the removed ones were. -1 for an empty list.
+int RowToKeepCurrent(const QStringList& before, const QStringList& after, int current);
+
 }  // namespace Inventory
