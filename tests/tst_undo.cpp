@@ -345,6 +345,29 @@ class UndoTest : public QObject {
   // slider (after the focus went away and came back, or after an undo), or
   // the same slider in another slot, is a step of its own; a Revert that
   // changes nothing is no step.
+  // Arrow keys on a closed equipment list make one step, as on a slider;
+  // a run after the focus has moved on is a step of its own.
+  void equipmentArrowKeysAreOneStep() {
+    WindowFixture f;
+    f.OpenImage(Plausible(142));
+    ShowPage(f, 2);
+    auto* weapon = f.Find<QComboBox>("cbxVEArma");
+    const int original = weapon->currentIndex();
+    Keys(weapon, original == 0 ? Qt::Key_Down : Qt::Key_Home, 1);  // a first step
+    f.Leave();
+    const int start = weapon->currentIndex();
+    Keys(weapon, Qt::Key_Down, 3);
+    QCOMPARE(weapon->currentIndex(), start + 3);
+    f.Leave();
+    Keys(weapon, Qt::Key_Down, 2);
+    f.Action("acUndo")->trigger();
+    QCOMPARE(weapon->currentIndex(), start + 3);
+    f.Action("acUndo")->trigger();
+    QCOMPARE(weapon->currentIndex(), start);
+    f.Action("acUndo")->trigger();
+    QCOMPARE(weapon->currentIndex(), original);
+  }
+
   void runsOfOneControl_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Tab away and back") << "tab";

@@ -104,8 +104,11 @@ void TEditRecorder::Watch(QWidget* pages, const TInventoryPage* inventory, QWidg
   for (QCheckBox* box : pages->findChildren<QCheckBox*>()) {
     connect(box, &QCheckBox::clicked, editWatch_.get(), Guard(window_, [this, box] { Record(box); }));
   }
+  // Arrowing through a closed equipment list is one run, as on a slider:
+  // one undo step gives back the entry the list had.
   for (QComboBox* list : pages->findChildren<QComboBox*>()) {
-    connect(list, &QComboBox::activated, editWatch_.get(), Guard(window_, [this, list] { Record(list); }));
+    connect(list, &QComboBox::activated, editWatch_.get(),
+            Guard(window_, [this, list] { Record(list, QString(), true); }));
   }
   for (QSlider* slider : pages->findChildren<QSlider*>()) {
     connect(slider, &QSlider::valueChanged, editWatch_.get(), Guard(window_, [this, slider] {
