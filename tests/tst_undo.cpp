@@ -535,6 +535,43 @@ class UndoTest : public QObject {
     dialog->close();
   }
 
+  // The Changes window by keys: its rows follow the screen (slot, page, the
+  // form's order), not the file's; it says how many fields differ and its
+  // current row when it opens; Enter on a row shows the field and leaves
+  // the window open, beside the main window rather than over it.
+  void changesWindowByKeys() {
+    WindowFixture f;
+    f.OpenImage(Start());
+    ShowPage(f, 2);
+    f.Edit("edVEAta")->selectAll();
+    f.Type(f.Edit("edVEAta"), "77");  // Vela's page: after the General page
+    f.Leave();
+    ShowPage(f, 0);
+    f.Edit("edGaldors")->selectAll();
+    f.Type(f.Edit("edGaldors"), "4321");
+    f.Leave();
+    f.Edit("edTitulo")->selectAll();
+    f.Type(f.Edit("edTitulo"), "ZED");  // before money in the form
+    f.Leave();
+    Announcements heard;
+    f.Action("acChanges")->trigger();
+    auto* dialog = f.window->findChild<TChangesDialog*>();
+    QTreeWidget* list = dialog->List();
+    QStringList fields;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) fields << list->topLevelItem(i)->text(2);
+    QCOMPARE(fields, (QStringList{"Title", "Galdors", "Attack"}));
+    QCOMPARE(heard.said.size(), 1);
+    QVERIFY2(heard.said.first().startsWith("3 fields differ"), qPrintable(heard.said.first()));
+    QVERIFY2(heard.said.first().contains("Title: HERO to ZED"), qPrintable(heard.said.first()));
+    QVERIFY(!dialog->frameGeometry().intersects(f.window->frameGeometry()));
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentItem(list->topLevelItem(2));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Edit("edVEAta")));
+    dialog->close();
+  }
+
   // The Changes list's words for what a player sees in other words: the
   // number of travellers, and a title holding a pasted 8-bit letter. The
   // slot's tab shows the letter as pasted; the list shows what a save

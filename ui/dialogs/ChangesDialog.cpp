@@ -2,10 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "ui/desktop/Accessibility.h"
 
 TChangesDialog::TChangesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmChanges");
@@ -26,11 +30,46 @@ TChangesDialog::TChangesDialog(QWidget* parent) : QDialog(parent) {
   summary_->setBuddy(list_);
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // Enter on a row shows its field; it must not press Close as well.
+  buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+  buttons->button(QDialogButtonBox::Close)->setDefault(false);
+  list_->installEventFilter(this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   connect(list_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { emit goTo(list_->indexOfTopLevelItem(item)); });
   resize(520, 320);
+}
+
+bool TChangesDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentItem() != nullptr) {
+      emit goTo(list_->indexOfTopLevelItem(list_->currentItem()));
+      return true;  // the key is used: the dialog does not close
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TChangesDialog::PlaceBeside(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QScreen* screen = window->screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  constexpr int Gap = 8;
+  QPoint at(frame.right() + 1 + Gap, frame.top());
+  if (room.isValid() && at.x() + width() > room.right() && frame.left() - Gap - width() >= room.left()) {
+    at.setX(frame.left() - Gap - width());
+  }
+  if (room.isValid()) at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+  move(at);
+}
+
+void TChangesDialog::AnnounceOpened() {
+  QString said = summary_->text();
+  if (const QTreeWidgetItem* current = list_->currentItem())
+    said += " " + current->data(0, Qt::AccessibleTextRole).toString();
+  Accessibility::Announce(this, said);
 }
 
 void TChangesDialog::Show(const QList<TChangeRow>& rows) {

@@ -25,11 +25,19 @@ class TChangesDialog : public QDialog {
  public:
   explicit TChangesDialog(QWidget* parent);
   void Show(const QList<TChangeRow>& rows);
+  // Beside window (to its right, else its left, on its screen): a row's
+  // field, shown in the window, stays in sight.
+  void PlaceBeside(const QWidget* window);
+  // Tells a screen reader how many fields differ and which row is current.
+  void AnnounceOpened();
   QTreeWidget* List() const { return list_; }
 
  signals:
   // The row (an index into the rows last shown) was activated.
   void goTo(int row);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QTreeWidget* list_;

@@ -165,7 +165,17 @@ void TEditRecorder::Apply(const TImage& state, const QString& control, int slot,
   Accessibility::Announce(window_, what + (undone ? " undone" : " redone"));
 }
 
+// In the order of the screen (slot, page, the form's order), not the file's.
 std::vector<Changes::TChange> TEditRecorder::ChangesSinceSaved() const {
+  auto changes = UnsortedChangesSinceSaved();
+  std::stable_sort(changes.begin(), changes.end(), [this](const Changes::TChange& a, const Changes::TChange& b) {
+    if (a.slot != b.slot) return a.slot < b.slot;
+    return host_.screenOrder(a) < host_.screenOrder(b);
+  });
+  return changes;
+}
+
+std::vector<Changes::TChange> TEditRecorder::UnsortedChangesSinceSaved() const {
   return Changes::Between(*TSlots::Decode(history_->Saved()), *TSlots::Decode(history_->State()));
 }
 
@@ -181,10 +191,13 @@ void TEditRecorder::ShowChanges() {
             }));
   }
   CommitPending();
+  const bool opening = !changes_->isVisible();
+  if (opening) changes_->PlaceBeside(window_);
   changes_->show();
   changes_->raise();
   changes_->activateWindow();
   RefreshChanges();
+  if (opening) changes_->AnnounceOpened();
 }
 
 // The list of changes, in words, refreshed with every step while it is shown.

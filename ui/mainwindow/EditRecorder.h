@@ -43,6 +43,9 @@ struct TEditHost {
   std::function<QWidget*(const Changes::TChange&)> controlOf;
   // Changes in the words of the Changes list.
   std::function<QList<TChangeRow>(const std::vector<Changes::TChange>&)> rows;
+  // Where a change's control is on screen, as a key that sorts in the
+  // form's order: page, then Tab order (an item by its row).
+  std::function<int(const Changes::TChange&)> screenOrder;
 };
 
 class TEditRecorder : public QObject {
@@ -95,6 +98,7 @@ class TEditRecorder : public QObject {
   void Apply(const TImage& state, const QString& control, int slot, const QString& what, bool undone);
   void RefreshChanges();
   std::vector<Changes::TChange> ChangesSinceSaved() const;
+  std::vector<Changes::TChange> UnsortedChangesSinceSaved() const;
 
   QMainWindow* window_;
   TEditHost host_;

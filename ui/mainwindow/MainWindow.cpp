@@ -693,6 +693,7 @@ void TfrmPri::CreateEditCommands() {
   host.goTo = [this](int slot, QWidget* control) { GoTo(slot, control); };
   host.controlOf = [this](const Changes::TChange& change) { return ControlOf(change); };
   host.rows = [this](const std::vector<Changes::TChange>& changes) { return RowsOf(changes); };
+  host.screenOrder = [this](const Changes::TChange& change) { return ScreenOrderOf(change); };
   edits_ = new TEditRecorder(this, ui->Editar1, std::move(host));
   connect(edits_, &TEditRecorder::changed, this, [this] { ShowModified(); });
 }
@@ -732,6 +733,29 @@ QWidget* TfrmPri::ControlOf(const Changes::TChange& change) const {
     return characters_[static_cast<std::size_t>(change.character)]->Control(change.characterField);
   }
   return change.IsItem() ? ui->tabItens : general_->Control(change.slotField);
+}
+
+// Page, then the control's place in the Tab order of its page (an item by
+// its row on the Items page).
+int TfrmPri::ScreenOrderOf(const Changes::TChange& change) const {
+  QWidget* control = ControlOf(change);
+  int page = 0;
+  while (page < ui->PgCtrlPri->count() && !ui->PgCtrlPri->widget(page)->isAncestorOf(control) &&
+         ui->PgCtrlPri->widget(page) != control) {
+    ++page;
+  }
+  int place = 0;
+  if (change.IsItem()) {
+    place = change.item;
+  } else if (control != nullptr) {
+    // Bounded: the chain is a ring through every control of the window.
+    const QWidget* start = ui->PgCtrlPri->widget(std::min(page, ui->PgCtrlPri->count() - 1));
+    for (const QWidget* w = start->nextInFocusChain(); w != start && w != control && place < 5000;
+         w = w->nextInFocusChain()) {
+      ++place;
+    }
+  }
+  return page * 10000 + place;
 }
 
 void TfrmPri::ShowModified() {

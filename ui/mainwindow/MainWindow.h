@@ -160,6 +160,7 @@ class TfrmPri : public QMainWindow {
   void ShowModified();
   // The control that edits a changed field (the Items page for an item).
   QWidget* ControlOf(const Changes::TChange& change) const;
+  int ScreenOrderOf(const Changes::TChange& change) const;
   // The changes in the words of the Changes list.
   QList<TChangeRow> RowsOf(const std::vector<Changes::TChange>& changes) const;
 
