@@ -143,7 +143,9 @@ expect "where am I on the slot strip" "1 of 5" KP_Enter
 expect "page strip" "General page tab" Tab
 expect "title field" "Title: text" Tab
 expect "Saved" "Saved check box" Tab
-expect "money" "Galdors: text" Tab
+# The value whole (Qt 6.4 then has Orca echo the selection one character
+# short: see the README's Accessibility section).
+expect "money" "2582 \\| selected \\| Galdors: text" Tab
 expect "Active characters" "Active characters slider 4" Tab
 expect "one traveller fewer" "3 characters: VELA, KIRI, BRAM" Left
 expect "back to the slot strip" "1 - SLOT1 page tab" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
@@ -153,7 +155,10 @@ expect "into the Items page" "Owned items" Tab Tab
 expect "catalogue" "Available items" Tab
 expect "an item of the catalogue" "[A-Z][a-z]+" Down
 expect "Add" "[A-Z][a-z]+.* added" Tab space
-expect "Vela's page from the slot strip" "VELA page" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+Tab
+# The undo is heard: showing the slot again sends only what changed, so
+# Orca's queue is not pruned; the focus goes to the owned items.
+expect "undo on the Items page" "Add items undone" ctrl+z
+expect "Vela's page from the slot strip" "VELA page" shift+Tab shift+Tab ctrl+Tab
 expect "Vela's Live check box" "Live check box" Tab Tab
 expect "weapon list with its entry" "Weapon: combo box\\. \\| [A-Z][a-z]" Tab Tab Tab Tab Tab Tab Tab Tab Tab
 expect "the next weapon" "[A-Z][a-z]+ [A-Z][a-z]+" Down
@@ -163,6 +168,13 @@ expect "the list closed again" "Weapon: combo box" Escape
 expect "where am I on the weapon list" "Weapon: combo box.*No item" KP_Enter
 expect "battle magic" "Battle magic slider" Tab Tab Tab
 expect "one spell more" "[A-Z]{3,}" Right
+# The list of changes says how many fields differ and its current row.
+expect "the Changes window" "[0-9]+ fields? differ.*(Active characters|Battle magic)" alt+e h
+press Escape
+# Another program writes the save: the notice is spoken when it shows.
+mark=$(($(wc -l <"$log") + 1))
+"$helper" rewrite "$work/game.srm" || fail "could not rewrite the save"
+expect "the outside-change notice" "Another program changed .game\.srm."
 expect "Open dialog" "Open" ctrl+o
 expect "the dialog's file type list" "Crimson Vault SRAM .* combo box" Tab
 press Escape
