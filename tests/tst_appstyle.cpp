@@ -35,7 +35,9 @@ class AppStyleTest : public QObject {
     QMessageBox box(QMessageBox::Critical, "title", "Invalid file format.");
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     QVERIFY(label != nullptr);
-    QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans"));
+    // The face asked for: where it is drawn depends on the fonts at hand
+    // (the program loads its own; this test has the system's).
+    QCOMPARE(label->font().families().value(0), QString("Liberation Sans"));
     QCOMPARE(label->font().pointSizeF(), 9.5);
   }
 
