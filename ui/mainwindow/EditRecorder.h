@@ -33,7 +33,7 @@ struct TEditHost {
   std::function<int()> currentSlot;      // 1 to 5
   std::function<TCVsave&()> document;    // the open document
   std::function<void()> storeSlot;       // the controls into the current slot
-  std::function<void()> showSlot;        // the current slot into the controls
+  std::function<void()> showSlot;        // the slot shown, into the controls again
   std::function<QWidget*()> fieldInUse;  // the focused control of the pages, or null
   // "Level of VELA": what a change of the control is called.
   std::function<QString(QWidget*)> stepName;

@@ -46,19 +46,27 @@ void TInventoryPage::FillCatalogue() {
   ui->lbxItemsTodos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
-void TInventoryPage::Show(const TPartida& slot) {
-  TItemList* owned = ui->lbxItemsTem;
+namespace {
+QStringList NamesOf(const TPartida& slot) {
   QStringList names;
   for (const std::string& name : slot.Items.GetNames()) names << QString::fromLatin1(name);
-  const bool again = shown_ == &slot;  // an undo, a redo, a reload: not another slot
-  shown_ = &slot;
+  return names;
+}
+}  // namespace
+
+void TInventoryPage::Show(const TPartida& slot) {
+  ui->lbxItemsTem->clear();
+  ui->lbxItemsTem->addItems(NamesOf(slot));
+  KeepFocusedRow();
+  WriteCount(Inventory::CountCaption(ui->lbxItemsTem->count(), Inventory::Wording::Shown));
+}
+
+void TInventoryPage::ShowAgain(const TPartida& slot) {
+  TItemList* owned = ui->lbxItemsTem;
+  const QStringList names = NamesOf(slot);
   QStringList before;
   for (int row = 0; row < owned->count(); ++row) before << owned->item(row)->text();
-  if (!again) {
-    owned->clear();
-    owned->addItems(names);
-    KeepFocusedRow();
-  } else if (before != names) {
+  if (before != names) {
     // Only what changed is rewritten (each rewrite is an event a screen
     // reader works through), and the item that moved or came back is the
     // current one, selected, as after the command itself.

@@ -31,6 +31,7 @@ class TInventoryPage : public QObject, public TSlotPage {
   ~TInventoryPage() override;
 
   void Show(const TPartida& slot) override;
+  void ShowAgain(const TPartida& slot) override;
   void Store(TPartida& slot) const override;
   void SetEnabled(bool enabled) override;
   QWidget* Page() const override { return page_; }
@@ -52,7 +53,6 @@ class TInventoryPage : public QObject, public TSlotPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  const TPartida* shown_ = nullptr;  // the slot last shown
   void FillCatalogue();
   void InsertSelectedItems(int position);
   void DeleteSelectedItems();

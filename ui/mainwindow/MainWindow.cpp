@@ -276,10 +276,19 @@ void TfrmPri::EnableEditing(bool enabled) {
 
 // ---- Slot view --------------------------------------------------------------
 
-void TfrmPri::ShowSlot() {
+void TfrmPri::ShowSlot() { ShowSlot(false); }
+void TfrmPri::ShowSlotAgain() { ShowSlot(true); }
+
+void TfrmPri::ShowSlot(bool again) {
   BuildPages();
   for (int n = 1; n <= SlotCount; ++n) SetSlotLabel(n, SlotLabel(n, FSave->Partidas[n].Title));
-  for (TSlotPage* page : Pages()) page->Show(FSave->Partidas[FSlot]);
+  for (TSlotPage* page : Pages()) {
+    if (again) {
+      page->ShowAgain(FSave->Partidas[FSlot]);
+    } else {
+      page->Show(FSave->Partidas[FSlot]);
+    }
+  }
 }
 
 void TfrmPri::StoreSlot() {
@@ -458,7 +467,7 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
     kept = FSave->RestoreFrom(path, offer->copy);
   }
   if (opened) {
-    ShowSlot();
+    ShowSlotAgain();
     // One step: Undo gives back what the file held, to be saved again.
     edits_->RecordReloaded("Restore");
   } else {
@@ -555,7 +564,7 @@ void TfrmPri::acReverterExecute() {
     Platform::BusyCursor busy;
     FSave->Open(FSave->FileName);
   }
-  ShowSlot();
+  ShowSlotAgain();
   edits_->RecordReloaded("Revert");
   ShowFileInTitle();
   FileSettled();
@@ -662,7 +671,7 @@ void TfrmPri::acCopySaveExecute() {
   StoreSlot();
   TfrmCopySave dialog(this);
   if (dialog.Execute(*FSave) == 1) {
-    ShowSlot();
+    ShowSlotAgain();
     edits_->Record(nullptr, "Copy Save");
     // The copy shows only in the other slot's tab: said, for those who
     // do not see it.
@@ -684,7 +693,7 @@ void TfrmPri::CreateEditCommands() {
   host.currentSlot = [this] { return FSlot; };
   host.document = [this]() -> TCVsave& { return *FSave; };
   host.storeSlot = [this] { StoreSlot(); };
-  host.showSlot = [this] { ShowSlot(); };
+  host.showSlot = [this] { ShowSlotAgain(); };
   host.fieldInUse = [this]() -> QWidget* {
     QWidget* focused = focusWidget();
     return focused && ui->PgCtrlPri->isAncestorOf(focused) ? focused : nullptr;
@@ -803,7 +812,7 @@ void TfrmPri::acVersionsExecute() {
 void TfrmPri::TakeFromVersion(const std::function<void(TSlots& document)>& take, const QString& step) {
   edits_->CommitPending();
   take(FSave->Partidas);
-  ShowSlot();
+  ShowSlotAgain();
   edits_->Record(nullptr, step);
   Accessibility::Announce(this, step);
 }

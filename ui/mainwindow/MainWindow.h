@@ -103,7 +103,9 @@ class TfrmPri : public QMainWindow {
   bool IsCommandShortcut(const QKeyEvent* key) const;
 
   // Slot view.
-  void ShowSlot();
+  void ShowSlot();       // another slot or file
+  void ShowSlotAgain();  // the slot shown, after an undo, a redo, a reload or a copy
+  void ShowSlot(bool again);
   void StoreSlot();
   void tabCtrlPartidasChange(int index);
   bool SlotTabsKey(const QKeyEvent* key);

@@ -29,6 +29,9 @@ class TSlotPage {
   virtual ~TSlotPage() = default;
 
   virtual void Show(const TPartida& slot) = 0;
+  // The slot shown already, shown again after an undo, a redo or a reload:
+  // what moved or came back is where the player is.
+  virtual void ShowAgain(const TPartida& slot) { Show(slot); }
   // Throws EConvertError for a field that does not convert; the fields
   // stored before it stay stored.
   virtual void Store(TPartida& slot) const = 0;
