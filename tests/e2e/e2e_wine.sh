@@ -67,6 +67,14 @@ focus_main() {
   within 15 no_box || return 1
   xdotool windowfocus --sync "$main"
 }
+# Quits through the close question (Yes) and waits until the editor is gone.
+quit_editor() {
+  focus_main || fail "a box of the editor stayed open"
+  keys alt+F4
+  answer_box alt+y || fail "the close question did not appear or did not close"
+  within 20 sh -c "! kill -0 $app 2>/dev/null" || fail "the editor did not quit"
+  app=""
+}
 # Clicks the title field of slot 1 (window coordinates) and types a new title.
 type_title() {
   xdotool mousemove --window "$main" 133 168 click 1
@@ -133,12 +141,7 @@ wait_window "^Grüße ж.srm - $title\$" >/dev/null || fail "the title does not 
 import -window root "$build/e2e-wine.png" 2>/dev/null || true
 
 # Quit through the close question.
-focus_main || fail "a box of the editor stayed open"
-keys alt+F4
-answer_box alt+y || fail "the close question did not appear or did not close"
-for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the editor did not quit"
-app=""
+quit_editor
 
 # A compressed save, as emulator front ends write it (made by the tests'
 # independent writer); the emulator writes its memory back while the window
@@ -170,10 +173,5 @@ within 10 holds_the_edit || {
   python3 "$rzip" decode "$work/emu.srm" "$work/emu-decoded.srm" || fail "the save was not written back compressed"
   fail "the compressed save does not hold the edit alone"
 }
-focus_main || fail "a box of the editor stayed open"
-keys alt+F4
-answer_box alt+y || fail "the close question did not appear"
-for _ in $(seq 1 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the editor did not quit"
-app=""
+quit_editor
 echo "PASS: the Windows editor under wine"
