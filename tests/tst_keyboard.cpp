@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include "ModalHelpers.h"
 #include "WindowFixture.h"
@@ -91,6 +92,14 @@ class AccessibleUpdates {
   AccessibleUpdates(const AccessibleUpdates&) = delete;
   AccessibleUpdates& operator=(const AccessibleUpdates&) = delete;
 
+  // Whether object was reported as the active window.
+  bool ReportedActive(const QObject* object) const {
+    for (const auto& [type, from, index] : seen_) {
+      if (type == QAccessible::StateChanged && from == object) return true;
+    }
+    return false;
+  }
+
   // The child last reported focused of object (-1: none).
   int FocusedChild(const QObject* object) const {
     int child = -1;
@@ -113,6 +122,33 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The system gives the window the keyboard back while a popup of a
+  // closing file dialog (its name's completions) is still open: Qt 6.4
+  // makes no window active then, and keys and the screen reader were lost.
+  // Once the dialog has gone, the window is active and says so.
+  void windowIsActiveAgainAfterAFileDialog() {
+    WindowFixture f;
+    f.OpenImage(Plausible(150));
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QMenu completions;
+    completions.addAction("game.srm");
+    completions.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&completions));
+    f.window->windowHandle()->requestActivate();  // the system's word, during the popup
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    completions.close();
+    other.hide();
+    QApplication::processEvents();
+    QVERIFY2(QApplication::activeWindow() != f.window.get(), "Qt no longer leaves the window inactive here");
+    AccessibleUpdates updates;
+    Platform::Script::FileName(QString());  // the dialog is cancelled
+    f.Action("acAbrir")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.window.get()));
+    QVERIFY(updates.ReportedActive(f.window.get()));
+  }
+
   // Text that arrives with Alt, AltGr or Meta, through an input method, or
   // as a character outside the field's set changes nothing.
   void typedTextIsFiltered_data() {

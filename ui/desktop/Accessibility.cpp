@@ -384,6 +384,13 @@ void WatchSent(Watcher watcher) { SentWatcher() = std::move(watcher); }
 
 void SetSpokenNumberOffset(QAbstractSlider* slider, int offset) { slider->setProperty(CountsFrom, offset); }
 
+void ReportActive(QWidget* window) {
+  QAccessible::State changed;
+  changed.active = true;
+  QAccessibleStateChangeEvent event(window, changed);
+  Send(event);
+}
+
 void Announce(QWidget* anywhere, const QString& text) {
   if (!anywhere || text.isEmpty()) return;
   QWidget* window = anywhere->window();

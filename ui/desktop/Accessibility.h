@@ -47,6 +47,10 @@ void SetSpokenValue(QAbstractSlider* slider, const QString& text);
 // (a slider whose positions 0 to 3 mean one to four travellers says 1 to 4).
 void SetSpokenNumberOffset(QAbstractSlider* slider, int offset);
 
+// Tells assistive tools that window is now the active window (for an
+// activation that Qt made itself, of which its bridge says nothing).
+void ReportActive(QWidget* window);
+
 // Has screen readers speak text now (a command's result, a change they
 // would not otherwise hear), from anywhere in a window.
 void Announce(QWidget* anywhere, const QString& text);

@@ -1,15 +1,21 @@
 #include "ui/desktop/Platform.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
+#include <QTimer>
+#include <QWindow>
 
 #include <new>
 #include <utility>
+
+#include "ui/desktop/Accessibility.h"
 
 namespace Platform {
 
@@ -66,9 +72,28 @@ class TCursorLifted {
   std::vector<Qt::CursorShape> lifted_;
 };
 
+// A box or file dialog that closes hands the keyboard back to its owner's
+// window (see TakeBackActivation), once the dialog's own events are through.
+class TOwnerActiveAfter {
+ public:
+  explicit TOwnerActiveAfter(QWidget* owner) : owner_(owner ? owner->window() : nullptr) {}
+  ~TOwnerActiveAfter() {
+    if (!owner_) return;
+    QTimer::singleShot(0, owner_, [owner = owner_] {
+      if (owner) TakeBackActivation(owner);
+    });
+  }
+  TOwnerActiveAfter(const TOwnerActiveAfter&) = delete;
+  TOwnerActiveAfter& operator=(const TOwnerActiveAfter&) = delete;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
 Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                QMessageBox::StandardButton preselected = QMessageBox::NoButton) {
   const TCursorLifted normalPointer;
+  const TOwnerActiveAfter keyboardBack(owner);
   if (State().active) return ScriptedAnswer(icon, text, buttons, preselected);
   QMessageBox box(icon, Identity::AppTitle, text, buttons, owner);
   if (preselected != QMessageBox::NoButton) box.setDefaultButton(preselected);
@@ -84,6 +109,13 @@ Answer ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, QMes
 }
 
 }  // namespace
+
+void TakeBackActivation(QWidget* window) {
+  if (QApplication::activeWindow() != nullptr || QGuiApplication::focusWindow() != window->windowHandle()) return;
+  QApplication::setActiveWindow(window);
+  // Qt's bridge tells screen readers only of the system's activations.
+  Accessibility::ReportActive(window);
+}
 
 Answer Ask(QWidget* owner, const QString& text, bool withCancel) {
   const auto buttons =
@@ -110,6 +142,7 @@ void ShowError(QWidget* owner, const QString& message) {
 }
 
 QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& preset) {
+  const TOwnerActiveAfter keyboardBack(owner);
   if (State().active) {
     State().lastFilter = filter;
     return ScriptedFileName(preset);
@@ -118,6 +151,7 @@ QString ChooseOpenFile(QWidget* owner, const QString& filter, const QString& pre
 }
 
 QString ChooseSaveFile(QWidget* owner, const QString& preset, const QStringList& filters, int* chosenFilter) {
+  const TOwnerActiveAfter keyboardBack(owner);
   if (State().active) {
     State().lastFilter = filters.join(";;");
     if (chosenFilter != nullptr) *chosenFilter = std::exchange(State().saveFilter, 0);

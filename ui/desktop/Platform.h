@@ -107,6 +107,15 @@ struct Shown {
   QMessageBox::StandardButton preselected = QMessageBox::NoButton;  // NoButton: the box's own (the first)
 };
 
+// The system has given window the keyboard, but Qt did not make it the
+// active window: the system's word came while a popup of the dialog just
+// closed was still open (a file name's completions), which Qt 6.4 ignores.
+// No window of the program was then active: keys typed next were lost, and
+// Orca, told only of the dialog's deactivation, fell silent. Makes window
+// active and says so to assistive tools. Every box and file dialog calls it
+// for its owner once it has closed; nothing happens where Qt got it right.
+void TakeBackActivation(QWidget* window);
+
 class Script {
  public:
   static void Start();
