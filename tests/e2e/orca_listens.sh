@@ -178,6 +178,18 @@ expect "the outside-change notice" "Another program changed .game\.srm."
 expect "Open dialog" "Open" ctrl+o
 expect "the dialog's file type list" "Crimson Vault SRAM .* combo box" Tab
 press Escape
+# Revert loads the other program's version: no edits are left to drop.
+expect "Revert's question" "Yes push button" ctrl+r
+expect "reverted" "Loaded the file on disk again" alt+y
+# Another file opened through the dialog: afterwards Orca still follows the
+# window and hears the keys.
+"$helper" make "$work/second.srm" || fail "could not generate the second save"
+expect "Open dialog again" "Open" ctrl+o
+mark=$(($(wc -l <"$log") + 1))
+xdotool type --delay 30 "$work/second.srm"
+sleep 0.4
+expect "the second file open" "second\.srm - " Return
+wait_seconds=5 expect "keys heard after Open" "page tab|text|check box|slider" Tab
 
 echo "--- what Orca said:"
 cat "$transcript"
