@@ -560,6 +560,11 @@ class UndoTest : public QObject {
     QStringList fields;
     for (int i = 0; i < list->topLevelItemCount(); ++i) fields << list->topLevelItem(i)->text(2);
     QCOMPARE(fields, (QStringList{"Title", "Galdors", "Attack"}));
+    // Read cell by cell: each part once, the values with their meaning.
+    QTreeWidgetItem* title = list->topLevelItem(0);
+    QCOMPARE(title->data(3, Qt::AccessibleTextRole).toString(), QString("was HERO"));
+    QCOMPARE(title->data(4, Qt::AccessibleTextRole).toString(), QString("now ZED"));
+    QCOMPARE(title->data(1, Qt::AccessibleTextRole).toString().trimmed(), QString());
     QCOMPARE(heard.said.size(), 1);
     QVERIFY2(heard.said.first().startsWith("3 fields differ"), qPrintable(heard.said.first()));
     QVERIFY2(heard.said.first().contains("Title: HERO to ZED"), qPrintable(heard.said.first()));

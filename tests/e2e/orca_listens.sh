@@ -170,7 +170,11 @@ expect "battle magic" "Battle magic slider" Tab Tab Tab
 expect "one spell more" "[A-Z]{3,}" Right
 # The list of changes says how many fields differ and its current row.
 expect "the Changes window" "[0-9]+ fields? differ.*(Active characters|Battle magic)" alt+e h
-press Escape
+# A row is read cell by cell, each part once, the values with their
+# meaning; Enter shows the field, and the window stays open.
+press Down
+expect "a row" "1 - SLOT1\\. \\| .*Active characters\\. \\| was 4 characters\\. \\| now 3 characters" Up
+expect "Enter on the row" "Active characters slider" Return
 # Another program writes the save: the notice is spoken when it shows.
 mark=$(($(wc -l <"$log") + 1))
 "$helper" rewrite "$work/game.srm" || fail "could not rewrite the save"

@@ -11,6 +11,10 @@
 
 #include "ui/desktop/Accessibility.h"
 
+namespace {
+constexpr int SentenceRole = Qt::UserRole;  // a row as one sentence
+}  // namespace
+
 TChangesDialog::TChangesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmChanges");
   setWindowTitle("Changes");
@@ -67,8 +71,7 @@ void TChangesDialog::PlaceBeside(const QWidget* window) {
 
 void TChangesDialog::AnnounceOpened() {
   QString said = summary_->text();
-  if (const QTreeWidgetItem* current = list_->currentItem())
-    said += " " + current->data(0, Qt::AccessibleTextRole).toString();
+  if (const QTreeWidgetItem* current = list_->currentItem()) said += " " + current->data(0, SentenceRole).toString();
   Accessibility::Announce(this, said);
 }
 
@@ -77,8 +80,14 @@ void TChangesDialog::Show(const QList<TChangeRow>& rows) {
   list_->clear();
   for (const TChangeRow& row : rows) {
     auto* item = new QTreeWidgetItem(list_, {row.slot, row.character, row.field, row.before, row.after});
-    // A screen reader reads the row as one sentence.
-    item->setData(0, Qt::AccessibleTextRole,
+    // Orca reads a row cell by cell: each cell says its part once, the
+    // old and new values with their meaning ("was 4 characters"). A blank
+    // cell (no character) says nothing. The whole row as one sentence is
+    // kept for the window's announcement.
+    item->setData(1, Qt::AccessibleTextRole, row.character.isEmpty() ? QStringLiteral(" ") : row.character);
+    item->setData(3, Qt::AccessibleTextRole, "was " + row.before);
+    item->setData(4, Qt::AccessibleTextRole, "now " + row.after);
+    item->setData(0, SentenceRole,
                   row.slot + ", " + (row.character.isEmpty() ? QString() : row.character + ", ") + row.field + ": " +
                       row.before + " to " + row.after);
   }
