@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/FileBasics.h"
+#include "files/Words.h"
 
 namespace FileSystem {
 
@@ -27,8 +28,10 @@ bool IsNoSpace(TError error);      // disk full, quota exceeded
 bool IsMissing(TError error);      // no such file or folder
 bool IsUnsupported(TError error);  // the file system has no such thing
 
-inline const std::string CannotRead = "Cannot read";
-inline const std::string CannotWrite = "Cannot write";
+// Translated where a message is made (Fail), so marked here only.
+inline const std::string CannotRead = QT_TRANSLATE_NOOP("Files", "Cannot read");
+inline const std::string CannotWrite = QT_TRANSLATE_NOOP("Files", "Cannot write");
+inline const std::string CannotRemove = QT_TRANSLATE_NOOP("Files", "Cannot remove");
 
 // Throws EFileError: `verb "path": reason`.
 [[noreturn]] void Fail(const std::string& verb, const std::string& path, TError error);

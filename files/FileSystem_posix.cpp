@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "files/FileSystem.h"
+#include "files/Words.h"
 
 namespace fs = std::filesystem;
 
@@ -220,14 +221,15 @@ TFile TFile::OpenToRead(const std::string& path) {
 
 TFile TFile::OpenOwnToRead(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-  if (fd < 0) Fail(CannotRead, path, errno == ELOOP ? "it is a symbolic link" : Describe(errno));
+  if (fd < 0)
+    Fail(CannotRead, path, errno == ELOOP ? Words::Say("Files", "it is a symbolic link").str() : Describe(errno));
   TFile file;
   file.handle_ = std::make_unique<Handle>();
   file.handle_->fd = fd;
   struct stat st {};
   if (::fstat(fd, &st) != 0) Fail(CannotRead, path, errno);
   if (!S_ISREG(st.st_mode)) Refuse(CannotRead, path, TRefusal::NotAFile);
-  if (st.st_uid != ::geteuid()) Fail(CannotRead, path, "it belongs to another user");
+  if (st.st_uid != ::geteuid()) Fail(CannotRead, path, Words::Say("Files", "it belongs to another user"));
   file.handle_->openedSize = static_cast<std::uint64_t>(st.st_size);
   return file;
 }
@@ -619,7 +621,7 @@ bool MakePrivateFolder(const std::string& folder) {
 }
 
 void TTemporaryFile::NameAsTarget(const std::string& shownPath) {
-  if (!name_.empty()) Fail(CannotWrite, shownPath, "the new file already has a name");
+  if (!name_.empty()) Fail(CannotWrite, shownPath, Words::Say("Files", "the new file already has a name"));
   TFile unnamed;
   unnamed.handle_ = std::make_unique<TFile::Handle>();
   unnamed.handle_->fd = ::dup(file_.handle_->fd);
@@ -680,10 +682,14 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath,
         const TError error = errno;
         const std::string kept = std::exchange(name_, std::string());
         Fail(CannotWrite, shownPath,
-             "another program wrote the file while it was saved, and its version could not be put back (" +
-                 Describe(error) + "); it is kept in \"" + kept + "\"");
+             Words::Say("Files",
+                        "another program wrote the file while it was saved, and its version could not be put "
+                        "back (%1); it is kept in \"%2\"")
+                 .Arg(Describe(error))
+                 .Arg(kept));
       }
-      throw EFileChanged("Another program changed the file \"" + shownPath + "\" while it was being saved");
+      throw EFileChanged(
+          Words::Say("Files", "Another program changed the file \"%1\" while it was being saved").Arg(shownPath));
     }
     if (!CannotExchange(errno) && errno != ENOENT) Fail(CannotWrite, shownPath, errno);
   }

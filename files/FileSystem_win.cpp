@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "files/FileSystem.h"
+#include "files/Words.h"
 
 namespace FileSystem {
 
@@ -201,7 +202,7 @@ TFile TFile::OpenOwnToRead(const std::string& path) {
   file.handle_->handle = handle;
   BY_HANDLE_FILE_INFORMATION info{};
   if (::GetFileInformationByHandle(handle, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    Fail(CannotRead, path, "it is a symbolic link");
+    Fail(CannotRead, path, Words::Say("Files", "it is a symbolic link"));
   }
   file.handle_->openedSize = RequireDiskFile(handle, CannotRead, path);
   return file;
@@ -496,7 +497,8 @@ void TTemporaryFile::ReplaceTarget(const std::string& shownPath, const std::func
     // ReplaceFileW tells apart a target it left untouched from one it
     // already moved away; only the second needs saying.
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-      Fail(CannotWrite, shownPath, "the new content could not be moved into place; it is kept in \"" + name_ + "\"");
+      Fail(CannotWrite, shownPath,
+           Words::Say("Files", "the new content could not be moved into place; it is kept in \"%1\"").Arg(name_));
     }
     Fail(CannotWrite, shownPath, static_cast<TError>(error));
   }

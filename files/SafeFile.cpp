@@ -5,6 +5,7 @@
 // FileSystem.h.
 
 #include "files/SafeFile.h"
+#include "files/Words.h"
 
 #include <algorithm>
 #include <chrono>
@@ -102,7 +103,7 @@ class FileSource : public ByteSource {
   std::span<const std::uint8_t> Piece(std::size_t offset, std::span<std::uint8_t> scratch) const override {
     const std::size_t want = std::min(scratch.size(), size_ - offset);
     const std::size_t got = file_.ReadAt(scratch.data(), want, offset, path_);
-    if (got != want) Fail(CannotRead, path_, "the file became shorter while it was copied");
+    if (got != want) Fail(CannotRead, path_, Words::Say("Files", "the file became shorter while it was copied"));
     return scratch.first(got);
   }
   const TFile& File() const { return file_; }
@@ -170,15 +171,17 @@ std::uint64_t VerifyContent(const TFile& file, const ByteSource& source, const s
   for (;;) {
     const std::size_t got = file.ReadAt(actual.data(), actual.size(), offset, path);
     if (got == 0) break;
-    if (offset + got > source.Size()) Fail(CannotWrite, path, "the file read back is longer than the data written");
+    if (offset + got > source.Size())
+      Fail(CannotWrite, path, Words::Say("Files", "the file read back is longer than the data written"));
     const std::span<const std::uint8_t> piece = source.Piece(offset, std::span(expected).first(got));
     if (piece.size() != got || !std::equal(piece.begin(), piece.end(), actual.begin())) {
-      Fail(CannotWrite, path, "the data read back differs from the data written");
+      Fail(CannotWrite, path, Words::Say("Files", "the data read back differs from the data written"));
     }
     hash.Add(piece);
     offset += got;
   }
-  if (offset != source.Size()) Fail(CannotWrite, path, "the file read back is shorter than the data written");
+  if (offset != source.Size())
+    Fail(CannotWrite, path, Words::Say("Files", "the file read back is shorter than the data written"));
   return hash.Value();
 }
 
@@ -375,10 +378,10 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     previous.resize(static_cast<std::size_t>(oldSize));
   } catch (const std::bad_alloc&) {
     Fail(CannotWrite, shownPath,
-         "not enough memory to keep the previous content (" + std::to_string(oldSize) + " bytes)");
+         Words::Say("Files", "not enough memory to keep the previous content (%1 bytes)").Arg(oldSize));
   }
   if (file.ReadAt(previous.data(), previous.size(), 0, shownPath) != previous.size()) {
-    Fail(CannotWrite, shownPath, "the file became shorter while it was read");
+    Fail(CannotWrite, shownPath, Words::Say("Files", "the file became shorter while it was read"));
   }
   const std::uint64_t newHash = HashOfSource(source);
   if (checks.beforeReplace) checks.beforeReplace(newHash);
@@ -415,8 +418,8 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     if (highWater == 0) throw;
     // Where the previous content can still be found, when the file lost it.
     const auto previousContent = [&] {
-      if (!kept) return std::string("could not be written back");
-      const std::string where = " is kept in \"" + copy->Name() + "\"";
+      if (!kept) return Words::Say("Files", "could not be written back").str();
+      const std::string where = Words::Say("Files", " is kept in \"%1\"").Arg(copy->Name()).str();
       copy->Keep();
       return where;
     };
@@ -425,9 +428,10 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
       try {
         file = TFile::OpenToWrite(target, followLinks, shownPath);
       } catch (const EFileError&) {
-        throw EFileError(std::string(error.what()) +
-                         "; the file could not be opened again to check it; its previous content " +
-                         (kept ? previousContent() : std::string("may be lost")));
+        throw EFileError(
+            std::string(error.what()) +
+            Words::Say("Files", "; the file could not be opened again to check it; its previous content ") +
+            (kept ? previousContent() : Words::Say("Files", "may be lost").str()));
       }
     }
     // Only the bytes that may have changed are written back, so a limit on
@@ -446,13 +450,15 @@ std::uint64_t WriteInPlace(const std::string& target, const ByteSource& source, 
     // is damaged when it is whole, nor the other way round.
     if (Holds(file, MemorySource(previous), shownPath)) {
       throw EFileError(std::string(error.what()) +
-                       "; the file was not changed (its previous content was written back)");
+                       Words::Say("Files", "; the file was not changed (its previous content was written back)"));
     }
     if (Holds(file, source, shownPath)) {
-      throw EFileError(std::string(error.what()) + "; the file nevertheless holds the new content in full");
+      throw EFileError(std::string(error.what()) +
+                       Words::Say("Files", "; the file nevertheless holds the new content in full"));
     }
-    throw EFileError(std::string(error.what()) + "; the previous content could not be written back" +
-                     (kept ? " and" + previousContent() : std::string()));
+    throw EFileError(std::string(error.what()) +
+                     Words::Say("Files", "; the previous content could not be written back") +
+                     (kept ? Words::Say("Files", " and") + previousContent() : std::string()));
   }
 }
 
@@ -508,7 +514,9 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
   const bool asNewName = purpose == Purpose::Backup && onlyNewNames;
   if (asNewName && existing.exists) {
     Fail(CannotWrite, path,
-         "the folder \"" + folder + "\" takes only new files (append-only), so the file there cannot be replaced");
+         Words::Say("Files",
+                    "the folder \"%1\" takes only new files (append-only), so the file there cannot be replaced")
+             .Arg(folder));
   }
   if (mayRename) {
     TTemporaryFile temp;
@@ -522,7 +530,8 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
         // version was made): not a file to write into, but a change the
         // caller agreed to nothing about.
         if (!metadataKept && !FileSystem::StampOf(target).known) {
-          throw EFileChanged("Another program removed the file \"" + path + "\" while it was being saved");
+          throw EFileChanged(
+              Words::Say("Files", "Another program removed the file \"%1\" while it was being saved").Arg(path));
         }
       }
       if (metadataKept) {
@@ -545,13 +554,15 @@ TFileStamp Write(const std::string& path, const ByteSource& source, Purpose purp
       }
     } else if (asNewName && IsUnsupported(LastError())) {
       Fail(CannotWrite, path,
-           "the folder \"" + folder +
-               "\" takes only new files (append-only), and this file system cannot make a file that is named "
-               "only once it is complete");
+           Words::Say("Files",
+                      "the folder \"%1\" takes only new files (append-only), and this file system "
+                      "cannot make a file that is named only once it is complete")
+               .Arg(folder));
     } else if (!existing.exists || purpose == Purpose::Backup || !IsRefusal(LastError())) {
       // No file to write into: the folder's refusal is the reason.
       const TError error = LastError();
-      Fail(CannotWrite, path, "cannot create a file in the folder \"" + folder + "\": " + Describe(error));
+      Fail(CannotWrite, path,
+           Words::Say("Files", "cannot create a file in the folder \"%1\": %2").Arg(folder).Arg(Describe(error)));
     }
   }
   // A folder that only takes new names could never remove the copy.
@@ -593,21 +604,27 @@ std::string RecoveryCopyName(const std::string& target, std::uint64_t number) {
 
 [[noreturn]] void Refuse(const std::string& verb, const std::string& path, TRefusal why) {
   switch (why) {
-    case TRefusal::Folder: Fail(verb, path, "Is a directory");
-    case TRefusal::NotAFile: Fail(verb, path, "Not a regular file");
-    case TRefusal::ReadOnly: Fail(verb, path, "the file is read-only");
+    case TRefusal::Folder: Fail(verb, path, Words::Say("Files", "Is a directory"));
+    case TRefusal::NotAFile: Fail(verb, path, Words::Say("Files", "Not a regular file"));
+    case TRefusal::ReadOnly: Fail(verb, path, Words::Say("Files", "the file is read-only"));
     case TRefusal::Immutable:
-      Fail(verb, path, "the file is marked immutable (chattr +i), so nobody may change it until the mark is removed");
+      Fail(verb, path,
+           Words::Say("Files",
+                      "the file is marked immutable (chattr +i), so nobody may change it until the mark is removed"));
     case TRefusal::AppendOnly:
-      Fail(verb, path, "the file is marked append-only (chattr +a), so it can only grow and cannot be rewritten");
+      Fail(verb, path,
+           Words::Say("Files",
+                      "the file is marked append-only (chattr +a), so it can only grow and cannot be rewritten"));
   }
-  Fail(verb, path, "Not a regular file");
+  Fail(verb, path, Words::Say("Files", "Not a regular file"));
 }
 
 [[noreturn]] void NotEnoughSpace(const std::string& shownPath, std::uint64_t needed) {
   Fail(CannotWrite, shownPath,
-       "there is not enough free space to write the file in place (" + std::to_string(needed) +
-           " bytes needed); the file was not changed");
+       Words::Say("Files",
+                  "there is not enough free space to write the file in place (%1 bytes needed); "
+                  "the file was not changed")
+           .Arg(needed));
 }
 
 std::int64_t NowNs() {
@@ -658,7 +675,10 @@ bool Allowed(FileFaults::Call call, const std::string& path) {
 void Fail(const std::string& verb, const std::string& path, TError error) { Fail(verb, path, Describe(error)); }
 
 void Fail(const std::string& verb, const std::string& path, const std::string& reason) {
-  throw EFileError(verb + " \"" + path + "\": " + reason);
+  // The verb is one of the layer's own (CannotRead, ...), marked for
+  // translation where it is defined; the frame stays as it is, since the
+  // reason is found again after its quote and colon.
+  throw EFileError(Words::Say("Files", verb.c_str()) + " \"" + path + "\": " + reason);
 }
 
 }  // namespace FileSystem
@@ -688,7 +708,8 @@ bool StillAsStamped(const std::string& path, const TFileStamp& stamp) {
   } catch (const EFileError& error) {
     const std::string what = error.what();
     const std::string reason = what.substr(what.find("\": ") == std::string::npos ? 0 : what.find("\": ") + 3);
-    Fail(CannotWrite, path, "it could not be read to compare it with the file as opened: " + reason);
+    Fail(CannotWrite, path,
+         Words::Say("Files", "it could not be read to compare it with the file as opened: %1").Arg(reason));
   }
 }
 
@@ -706,7 +727,7 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
   try {
     data.resize(static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {
-    Fail(CannotRead, path, "not enough memory to load a file of " + std::to_string(size) + " bytes");
+    Fail(CannotRead, path, Words::Say("Files", "not enough memory to load a file of %1 bytes").Arg(size));
   }
   std::size_t done = file.ReadAt(data.data(), data.size(), 0, path);
   const std::size_t growthAllowed = std::max<std::size_t>(data.size(), std::size_t{1} << 20);
@@ -715,7 +736,7 @@ std::optional<TBytes> ReadFileIf(const std::string& path, std::size_t minimumSiz
     const std::size_t n = file.ReadAt(probe, sizeof probe, done, path);
     if (n == 0) break;
     grown += n;
-    if (grown > growthAllowed) Fail(CannotRead, path, "the file keeps growing while it is read");
+    if (grown > growthAllowed) Fail(CannotRead, path, Words::Say("Files", "the file keeps growing while it is read"));
     data.insert(data.end(), probe, probe + n);
     done += n;
   }
@@ -755,7 +776,8 @@ TFileStamp WriteFileSafely(const std::string& path, std::span<const std::uint8_t
 
 std::uint64_t CopyFileReplacing(const std::string& source, const std::string& destination, const TFileStamp* expected) {
   const auto changed = [&] {
-    return EFileChanged("Another program changed the file \"" + source + "\" while its copy was made");
+    return EFileChanged(
+        Words::Say("Files", "Another program changed the file \"%1\" while its copy was made").Arg(source));
   };
   try {
     const FileSource from(source);
@@ -770,7 +792,7 @@ std::uint64_t CopyFileReplacing(const std::string& source, const std::string& de
     // A source rewritten during the copy fails the copy's read-back: that is
     // the change, not a fault of the disk.
     if (expected != nullptr && !StillAsStamped(source, *expected)) throw changed();
-    throw EFileError("Cannot create the copy \"" + destination + "\": " + error.what());
+    throw EFileError(Words::Say("Files", "Cannot create the copy \"%1\": %2").Arg(destination).Arg(error.what()));
   }
 }
 
@@ -800,7 +822,7 @@ TBytes ReadRecoveryCopy(const TRecoveryCopy& copy) {
   TBytes content;
   const auto proven = ProvenCopy(copy.path, copy.target, &content);
   if (!proven || proven->hash != copy.hash || proven->madeNs != copy.madeNs) {
-    Fail(CannotRead, copy.path, "it no longer holds the copy of the file's previous content");
+    Fail(CannotRead, copy.path, Words::Say("Files", "it no longer holds the copy of the file's previous content"));
   }
   return content;
 }
@@ -839,7 +861,8 @@ std::string KeepReplaced(const std::string& target, const std::string& shownPath
     }
   }
   Fail(CannotWrite, shownPath,
-       "what the file holds now could not be kept before the copy is written back, so nothing was written" +
+       Words::Say("Files",
+                  "what the file holds now could not be kept before the copy is written back, so nothing was written") +
            (failure.empty() ? std::string() : " (" + failure + ")"));
 }
 
@@ -861,7 +884,7 @@ std::string RestoreFromCopy(const std::string& path, const TRecoveryCopy& copy) 
 }
 
 void RemoveRecoveryCopy(const TRecoveryCopy& copy) {
-  if (!RemoveFile(copy.path) && !IsMissing(LastError())) Fail("Cannot remove", copy.path, LastError());
+  if (!RemoveFile(copy.path) && !IsMissing(LastError())) Fail(CannotRemove, copy.path, LastError());
   // Gone for good: after a power loss a copy that came back would be
   // offered again for a file that no longer needs it.
   SyncFolder(FolderOf(copy.path));

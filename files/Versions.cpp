@@ -1,4 +1,5 @@
 #include "files/Versions.h"
+#include "files/Words.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,11 +66,11 @@ void KeepVersion(const std::string& path) {
   if (!now.known || static_cast<std::uint64_t>(now.size) > VersionBytesKept) return;
   const std::string full = FullPathOf(target);
   const std::string store = StoreOf(full, true);
-  if (store.empty()) Fail(CannotWrite, path, "the folder for its earlier versions cannot be made");
+  if (store.empty()) Fail(CannotWrite, path, Words::Say("Files", "the folder for its earlier versions cannot be made"));
   if (!StoreIsFor(store, full)) {
     // A new store names its save; one that names another save is not used.
     if (FileSystem::StampOf(NameFile(store)).known) {
-      Fail(CannotWrite, path, "its versions' folder \"" + store + "\" belongs to another file");
+      Fail(CannotWrite, path, Words::Say("Files", "its versions' folder \"%1\" belongs to another file").Arg(store));
     }
     WriteFileSafely(NameFile(store), std::span(reinterpret_cast<const std::uint8_t*>(full.data()), full.size()));
   }

@@ -1,4 +1,5 @@
 #include "model/CVsave.h"
+#include "files/Words.h"
 
 #include <algorithm>
 #include <span>
@@ -245,7 +246,9 @@ bool TCVsave::CheckImage(const TImage& image) {
 
 namespace {
 
-EInvalidFile Refused(const std::string& reason) { return EInvalidFile("Invalid file format.\n" + reason); }
+EInvalidFile Refused(const std::string& reason) {
+  return EInvalidFile(Words::Say("Save", "Invalid file format.") + "\n" + reason);
+}
 
 // Archives saves are often downloaded in, known by their first bytes.
 std::optional<std::string> ArchiveKind(std::span<const std::uint8_t> head) {
@@ -254,15 +257,17 @@ std::optional<std::string> ArchiveKind(std::span<const std::uint8_t> head) {
     const char* name;
   };
   static constexpr Kind kinds[] = {
-      {{"PK\x03\x04", 4}, "a ZIP archive"},        {{"PK\x05\x06", 4}, "a ZIP archive"},
-      {{"7z\xBC\xAF\x27\x1C", 6}, "a 7z archive"}, {{"\x1F\x8B", 2}, "a gzip archive"},
-      {{"Rar!\x1A\x07", 6}, "a RAR archive"},
+      {{"PK\x03\x04", 4}, QT_TRANSLATE_NOOP("Save", "a ZIP archive")},
+      {{"PK\x05\x06", 4}, QT_TRANSLATE_NOOP("Save", "a ZIP archive")},
+      {{"7z\xBC\xAF\x27\x1C", 6}, QT_TRANSLATE_NOOP("Save", "a 7z archive")},
+      {{"\x1F\x8B", 2}, QT_TRANSLATE_NOOP("Save", "a gzip archive")},
+      {{"Rar!\x1A\x07", 6}, QT_TRANSLATE_NOOP("Save", "a RAR archive")},
   };
   for (const Kind& kind : kinds) {
     if (head.size() >= kind.magic.size() &&
         std::equal(kind.magic.begin(), kind.magic.end(), head.begin(),
                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
-      return kind.name;
+      return Words::Say("Save", kind.name).str();
     }
   }
   return std::nullopt;
@@ -296,23 +301,31 @@ constexpr std::uint64_t LargestBlankChecked = std::uint64_t{1} << 20;
 // or "The save inside the compressed file"; blank: every byte is 0xFF, or
 // every one 0.
 std::string Reason(const std::string& what, std::span<const std::uint8_t> head, std::uint64_t size, bool blank) {
-  if (size == 0) return what + " is empty";
-  if (StartsWithSaveStateMark(head)) return what + " is a RetroArch save state, not a save file";
+  if (size == 0) return Words::Say("Save", "%1 is empty").Arg(what);
+  if (StartsWithSaveStateMark(head))
+    return Words::Say("Save", "%1 is a RetroArch save state, not a save file").Arg(what);
   if (blank) {
-    return what +
-           " holds no save: the memory is blank, as an emulator makes it when it finds no save for the game; is the "
-           "save under another name?";
+    return Words::Say("Save",
+                      "%1 holds no save: the memory is blank, as an emulator makes it when it finds no save for "
+                      "the game; is the save under another name?")
+        .Arg(what);
   }
-  const std::string length = what + " is " + std::to_string(size) + " bytes long";
-  const std::string minimum = std::to_string(MinimumImageSize);
   if (size < MinimumImageSize && StartsWithSignature(head)) {
-    return length + ", shorter than the " + minimum + " bytes of a save: it may have been cut short";
+    return Words::Say("Save", "%1 is %2 bytes long, shorter than the %3 bytes of a save: it may have been cut short")
+        .Arg(what)
+        .Arg(size)
+        .Arg(MinimumImageSize);
   }
   if (size < MinimumImageSize) {
-    return length + " (a save is at least " + minimum +
-           " bytes) and does not start with the save signature: it may be another game's save or a save state";
+    return Words::Say("Save",
+                      "%1 is %2 bytes long (a save is at least %3 bytes) and does not start with the save "
+                      "signature: it may be another game's save or a save state")
+        .Arg(what)
+        .Arg(size)
+        .Arg(MinimumImageSize);
   }
-  return what + " does not start with the save signature: it may be another game's save or a save state";
+  return Words::Say("Save", "%1 does not start with the save signature: it may be another game's save or a save state")
+      .Arg(what);
 }
 
 struct TLoaded {
@@ -326,12 +339,12 @@ const std::span<const std::uint8_t> CompressedMark(CompressedSave::Magic, Compre
 
 TLoaded LoadCompressed(const std::string& path, std::uint64_t size, bool takeCutShort) {
   if (size > CompressedSave::LargestFile) {
-    throw Refused("The file is a compressed save of " + std::to_string(size) + " bytes, larger than any save");
+    throw Refused(Words::Say("Save", "The file is a compressed save of %1 bytes, larger than any save").Arg(size));
   }
   TLoaded loaded;
   loaded.form = TSaveForm::Compressed;
   std::optional<TBytes> file = ReadFileIf(path, 0, CompressedMark.first(6), &loaded.stamp);
-  if (!file) throw EFileError("Cannot read \"" + path + "\": the file changed while it was read");
+  if (!file) throw EFileError(Words::Say("Save", "Cannot read \"%1\": the file changed while it was read").Arg(path));
   CompressedSave::TDecoded decoded;
   try {
     decoded = CompressedSave::Decode(*file);
@@ -345,18 +358,19 @@ TLoaded LoadCompressed(const std::string& path, std::uint64_t size, bool takeCut
     } catch (const CompressedSave::EDamaged&) {
     }
     if (!whole || !TCVsave::CheckImage(whole->data)) {
-      throw Refused(std::string("The compressed save is damaged: ") + damage.what());
+      throw Refused(Words::Say("Save", "The compressed save is damaged: %1").Arg(damage.what()));
     }
     if (!takeCutShort) {
-      throw ECutShortSave(
-          "Invalid file format.\nThe program that wrote this file was stopped before it finished; the file still "
-          "holds a whole save.");
+      throw ECutShortSave(Words::Say("Save", "Invalid file format.") + "\n" +
+                          Words::Say("Save",
+                                     "The program that wrote this file was stopped before it finished; the file "
+                                     "still holds a whole save."));
     }
     decoded = std::move(*whole);
   }
   if (!TCVsave::CheckImage(decoded.data)) {
-    throw Refused(
-        Reason("The save inside the compressed file", decoded.data, decoded.data.size(), IsBlank(decoded.data)));
+    throw Refused(Reason(Words::Say("Save", "The save inside the compressed file"), decoded.data, decoded.data.size(),
+                         IsBlank(decoded.data)));
   }
   loaded.image = std::move(decoded.data);
   loaded.chunkSize = decoded.chunkSize;
@@ -373,10 +387,10 @@ TLoaded Load(const std::string& path, bool takeCutShort = false) {
   const TFileHead head = ReadFileHead(path, SignatureBytes.size());
   if (CompressedSave::LooksCompressed(head.bytes)) return LoadCompressed(path, head.size, takeCutShort);
   if (const auto archive = ArchiveKind(head.bytes)) {
-    throw Refused("The file is " + *archive + ": extract the save from it first");
+    throw Refused(Words::Say("Save", "The file is %1: extract the save from it first").Arg(*archive));
   }
   const bool blank = head.size <= LargestBlankChecked && IsBlank(head.bytes) && IsBlank(ReadWholeFile(path));
-  throw Refused(Reason("The file", head.bytes, head.size, blank));
+  throw Refused(Reason(Words::Say("Save", "The file"), head.bytes, head.size, blank));
 }
 
 // The file's bytes for an image in the given form; a compressed form is
@@ -386,7 +400,8 @@ TBytes Encoded(const TImage& image, std::uint32_t chunkSize, const std::string& 
   TBytes encoded = CompressedSave::Encode(image, chunkSize);
   const CompressedSave::TDecoded check = CompressedSave::Decode(encoded);
   if (check.data != image) {
-    throw EFileError("Cannot write \"" + path + "\": the compressed data does not decode to the save");
+    throw EFileError(
+        Words::Say("Save", "Cannot write \"%1\": the compressed data does not decode to the save").Arg(path));
   }
   return encoded;
 }
@@ -467,7 +482,8 @@ void TCVsave::Save(const std::string& path, const TSaveOptions& options) {
   const std::span<const std::uint8_t> bytes = form == TSaveForm::Compressed ? std::span(encoded) : std::span(Image);
   const auto stillAgreed = [&] {
     if (options.agreed && !StillAsStamped(path, *options.agreed)) {
-      throw EFileChanged("Another program changed the file \"" + path + "\" while it was being saved");
+      throw EFileChanged(
+          Words::Say("Save", "Another program changed the file \"%1\" while it was being saved").Arg(path));
     }
   };
   TWriteChecks checks;

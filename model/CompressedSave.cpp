@@ -1,4 +1,5 @@
 #include "model/CompressedSave.h"
+#include "files/Words.h"
 
 #include <zlib.h>
 
@@ -24,7 +25,7 @@ void AppendLittle(TBytes& out, std::uint64_t value, std::size_t width) {
 
 [[noreturn]] void Damaged(const std::string& why) { throw EDamaged(why); }
 
-std::string ChunkName(std::size_t index) { return "chunk " + std::to_string(index + 1); }
+std::size_t ChunkNumber(std::size_t index) { return index + 1; }
 
 // One chunk's zlib stream set up to inflate into `into`, ended with the
 // object.
@@ -50,18 +51,24 @@ void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> 
   int result = inflate(&z, Z_FINISH);
   if (result == Z_STREAM_END) {
     if (z.avail_out != 0) {
-      Damaged(ChunkName(index) + " holds " + std::to_string(into.size() - z.avail_out) + " bytes where " +
-              std::to_string(into.size()) + " were expected");
+      Damaged(Words::Say("Save", "chunk %1 holds %2 bytes where %3 were expected")
+                  .Arg(ChunkNumber(index))
+                  .Arg(into.size() - z.avail_out)
+                  .Arg(into.size()));
     }
-    if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+    if (z.avail_in != 0)
+      Damaged(Words::Say("Save", "chunk %1 has %2 bytes after its data").Arg(ChunkNumber(index)).Arg(z.avail_in));
     return;
   }
   // zlib gives no message for a stream that needs a preset dictionary.
   if (result == Z_NEED_DICT) {
-    Damaged(ChunkName(index) + " is not valid zlib data (it needs a preset dictionary, which saves never use)");
+    Damaged(Words::Say("Save", "chunk %1 is not valid zlib data (it needs a preset dictionary, which saves never use)")
+                .Arg(ChunkNumber(index)));
   }
   if (result == Z_DATA_ERROR || result == Z_STREAM_ERROR) {
-    Damaged(ChunkName(index) + " is not valid zlib data (" + (z.msg != nullptr ? z.msg : "unknown error") + ")");
+    Damaged(Words::Say("Save", "chunk %1 is not valid zlib data (%2)")
+                .Arg(ChunkNumber(index))
+                .Arg(z.msg != nullptr ? std::string(z.msg) : Words::Say("Save", "unknown error").str()));
   }
   if (result == Z_MEM_ERROR) throw std::bad_alloc();
   // Z_BUF_ERROR: the output is full while the stream goes on, or the input
@@ -72,12 +79,15 @@ void InflateChunk(std::span<const std::uint8_t> stream, std::span<std::uint8_t> 
     z.avail_out = 1;
     result = inflate(&z, Z_FINISH);
     if (result != Z_STREAM_END || z.avail_out == 0) {
-      Damaged(ChunkName(index) + " holds more than the " + std::to_string(into.size()) + " bytes expected");
+      Damaged(Words::Say("Save", "chunk %1 holds more than the %2 bytes expected")
+                  .Arg(ChunkNumber(index))
+                  .Arg(into.size()));
     }
-    if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+    if (z.avail_in != 0)
+      Damaged(Words::Say("Save", "chunk %1 has %2 bytes after its data").Arg(ChunkNumber(index)).Arg(z.avail_in));
     return;
   }
-  Damaged(ChunkName(index) + " ends in the middle of its zlib data");
+  Damaged(Words::Say("Save", "chunk %1 ends in the middle of its zlib data").Arg(ChunkNumber(index)));
 }
 
 // Inflates one chunk's zlib stream into `into`, which it may fill only in
@@ -88,8 +98,10 @@ std::size_t InflateAtMost(std::span<const std::uint8_t> stream, std::span<std::u
   z_stream& z = inflating.z;
   const int result = inflate(&z, Z_FINISH);
   if (result == Z_MEM_ERROR) throw std::bad_alloc();
-  if (result != Z_STREAM_END) Damaged(ChunkName(index) + " is not a whole zlib stream of at most one chunk");
-  if (z.avail_in != 0) Damaged(ChunkName(index) + " has " + std::to_string(z.avail_in) + " bytes after its data");
+  if (result != Z_STREAM_END)
+    Damaged(Words::Say("Save", "chunk %1 is not a whole zlib stream of at most one chunk").Arg(ChunkNumber(index)));
+  if (z.avail_in != 0)
+    Damaged(Words::Say("Save", "chunk %1 has %2 bytes after its data").Arg(ChunkNumber(index)).Arg(z.avail_in));
   return into.size() - z.avail_out;
 }
 
@@ -112,19 +124,19 @@ std::optional<std::uint32_t> DeclaredChunkSize(std::span<const std::uint8_t> hea
 
 TDecoded Decode(std::span<const std::uint8_t> file) {
   if (file.size() < HeaderSize) {
-    Damaged("its header is cut short (" + std::to_string(file.size()) + " of " + std::to_string(HeaderSize) +
-            " bytes)");
+    Damaged(Words::Say("Save", "its header is cut short (%1 of %2 bytes)").Arg(file.size()).Arg(HeaderSize));
   }
-  if (!LooksCompressed(file)) Damaged("it does not start with the mark of the compressed form");
-  if (file[6] != Magic[6]) Damaged("its version " + std::to_string(file[6]) + " is not known (only 1 is)");
+  if (!LooksCompressed(file)) Damaged(Words::Say("Save", "it does not start with the mark of the compressed form"));
+  if (file[6] != Magic[6]) Damaged(Words::Say("Save", "its version %1 is not known (only 1 is)").Arg(file[6]));
   const std::uint64_t chunkSize = ReadLittle(file, 8, 4);
   const std::uint64_t total = ReadLittle(file, 12, 8);
-  if (chunkSize == 0) Damaged("its chunk size is 0");
-  if (chunkSize > LargestChunk) Damaged("its chunk size of " + std::to_string(chunkSize) + " bytes is too large");
+  if (chunkSize == 0) Damaged(Words::Say("Save", "its chunk size is 0"));
+  if (chunkSize > LargestChunk) Damaged(Words::Say("Save", "its chunk size of %1 bytes is too large").Arg(chunkSize));
   const std::uint64_t bodySize = file.size() - HeaderSize;
   if (total > LargestData || total > bodySize * LargestRatio) {
-    Damaged("it declares " + std::to_string(total) + " bytes of data, more than its " + std::to_string(file.size()) +
-            " bytes can hold");
+    Damaged(Words::Say("Save", "it declares %1 bytes of data, more than its %2 bytes can hold")
+                .Arg(total)
+                .Arg(file.size()));
   }
 
   TDecoded decoded;
@@ -134,15 +146,17 @@ TDecoded Decode(std::span<const std::uint8_t> file) {
   std::size_t done = 0;
   for (std::size_t index = 0; done < total; ++index) {
     if (file.size() - at < 4) {
-      Damaged(ChunkName(index) + " is missing (" + std::to_string(done) + " of " + std::to_string(total) +
-              " bytes read)");
+      Damaged(
+          Words::Say("Save", "chunk %1 is missing (%2 of %3 bytes read)").Arg(ChunkNumber(index)).Arg(done).Arg(total));
     }
     const std::uint64_t size = ReadLittle(file, at, 4);
     at += 4;
-    if (size == 0) Damaged(ChunkName(index) + " is empty");
+    if (size == 0) Damaged(Words::Say("Save", "chunk %1 is empty").Arg(ChunkNumber(index)));
     if (size > file.size() - at) {
-      Damaged(ChunkName(index) + " is cut short (" + std::to_string(file.size() - at) + " of " + std::to_string(size) +
-              " bytes)");
+      Damaged(Words::Say("Save", "chunk %1 is cut short (%2 of %3 bytes)")
+                  .Arg(ChunkNumber(index))
+                  .Arg(file.size() - at)
+                  .Arg(size));
     }
     const std::size_t expected = static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, total - done));
     InflateChunk(file.subspan(at, static_cast<std::size_t>(size)), std::span(decoded.data).subspan(done, expected),
@@ -151,21 +165,22 @@ TDecoded Decode(std::span<const std::uint8_t> file) {
     done += expected;
   }
   if (at != file.size()) {
-    Damaged(std::to_string(file.size() - at) + " bytes follow the last chunk, beyond the " + std::to_string(total) +
-            " bytes declared");
+    Damaged(Words::Say("Save", "%1 bytes follow the last chunk, beyond the %2 bytes declared")
+                .Arg(file.size() - at)
+                .Arg(total));
   }
   return decoded;
 }
 
 TDecoded DecodeCutShort(std::span<const std::uint8_t> file) {
   if (file.size() < HeaderSize || !LooksCompressed(file) || file[6] != Magic[6]) {
-    Damaged("it is not a container of the known version");
+    Damaged(Words::Say("Save", "it is not a container of the known version"));
   }
-  if (file.size() > LargestFile) Damaged("it is larger than any save");
+  if (file.size() > LargestFile) Damaged(Words::Say("Save", "it is larger than any save"));
   const std::uint64_t chunkSize = ReadLittle(file, 8, 4);
   const std::uint64_t declared = ReadLittle(file, 12, 8);
   if (chunkSize == 0 || chunkSize > LargestChunk)
-    Damaged("its chunk size of " + std::to_string(chunkSize) + " bytes is out of range");
+    Damaged(Words::Say("Save", "its chunk size of %1 bytes is out of range").Arg(chunkSize));
   TDecoded decoded;
   decoded.chunkSize = static_cast<std::uint32_t>(chunkSize);
   // Bounded by what the file can hold, as Decode bounds the declared size,
@@ -176,19 +191,20 @@ TDecoded DecodeCutShort(std::span<const std::uint8_t> file) {
   std::size_t at = HeaderSize;
   bool lastSeen = false;
   for (std::size_t index = 0; at < file.size(); ++index) {
-    if (lastSeen) Damaged("a chunk shorter than the chunk size is not the last one");
-    if (file.size() - at < 4) Damaged(ChunkName(index) + " is cut short");
+    if (lastSeen) Damaged(Words::Say("Save", "a chunk shorter than the chunk size is not the last one"));
+    if (file.size() - at < 4) Damaged(Words::Say("Save", "chunk %1 is cut short").Arg(ChunkNumber(index)));
     const std::uint64_t size = ReadLittle(file, at, 4);
     at += 4;
-    if (size == 0 || size > file.size() - at) Damaged(ChunkName(index) + " is cut short or empty");
+    if (size == 0 || size > file.size() - at)
+      Damaged(Words::Say("Save", "chunk %1 is cut short or empty").Arg(ChunkNumber(index)));
     const std::size_t got = InflateAtMost(file.subspan(at, static_cast<std::size_t>(size)), chunk, index);
-    if (got == 0) Damaged(ChunkName(index) + " is empty");
-    if (decoded.data.size() + got > LargestData) Damaged("it holds more data than any save");
+    if (got == 0) Damaged(Words::Say("Save", "chunk %1 is empty").Arg(ChunkNumber(index)));
+    if (decoded.data.size() + got > LargestData) Damaged(Words::Say("Save", "it holds more data than any save"));
     decoded.data.insert(decoded.data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
     lastSeen = got < chunkSize;
     at += static_cast<std::size_t>(size);
   }
-  if (decoded.data.size() <= declared) Damaged("its chunks hold no more than the header declares");
+  if (decoded.data.size() <= declared) Damaged(Words::Say("Save", "its chunks hold no more than the header declares"));
   return decoded;
 }
 

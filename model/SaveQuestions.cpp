@@ -1,4 +1,5 @@
 #include "model/SaveQuestions.h"
+#include "files/Words.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ class TSaveRun {
     // A folder put at the file's name (while a question was open, or
     // during the write) is no file to compare or to write over.
     if (IsFolderAt(path_)) {
-      throw EFileError("Cannot write \"" + path_ + "\": another program put a folder at its name; nothing was written");
+      throw EFileError(
+          Words::Say("Save", "Cannot write \"%1\": another program put a folder at its name; nothing was written")
+              .Arg(path_));
     }
     TFileStamp now;
     switch (save_.DiskState(path_, agreed_ ? *agreed_ : save_.Stamp, &now)) {
