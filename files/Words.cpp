@@ -7,6 +7,7 @@ namespace Words {
 namespace {
 
 std::atomic<TTranslator> Installed{nullptr};
+std::atomic<TNumberWriter> NumberWriter{nullptr};
 
 // The number of the place (%1 to %99) at text[i], or 0 for none.
 int PlaceAt(const std::string& text, std::size_t i, std::size_t* length) {
@@ -23,6 +24,12 @@ int PlaceAt(const std::string& text, std::size_t i, std::size_t* length) {
 }  // namespace
 
 void SetTranslator(TTranslator translator) { Installed.store(translator); }
+void SetNumberWriter(TNumberWriter writer) { NumberWriter.store(writer); }
+
+std::string Number(std::int64_t value) {
+  if (const TNumberWriter writer = NumberWriter.load()) return writer(value);
+  return std::to_string(value);
+}
 
 TText TText::Arg(std::string_view value) const {
   TText more = *this;

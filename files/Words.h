@@ -23,6 +23,11 @@ namespace Words {
 // Returns the translation of text (UTF-8), or an empty string for none.
 using TTranslator = std::string (*)(const char* context, const char* text);
 void SetTranslator(TTranslator translator);
+// Writes a number as the player's language does ("16.384"); without one,
+// as ever ("16384").
+using TNumberWriter = std::string (*)(std::int64_t value);
+void SetNumberWriter(TNumberWriter writer);
+std::string Number(std::int64_t value);
 
 class TText {
  public:
@@ -32,7 +37,7 @@ class TText {
   TText Arg(const std::string& value) const { return Arg(std::string_view(value)); }
   template <std::integral T>
   TText Arg(T value) const {
-    return Arg(std::string_view(std::to_string(value)));
+    return Arg(std::string_view(Number(static_cast<std::int64_t>(value))));
   }
   operator std::string() const { return str(); }  // NOLINT: a message is a string
   std::string str() const;
