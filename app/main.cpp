@@ -13,6 +13,7 @@
 #include "ui/desktop/AppStyle.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Identity.h"
+#include "ui/desktop/Language.h"
 #include "ui/desktop/Platform.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   fonts.Wait();
 
+  // Before any window exists, so every text is made in the player's language.
+  Language::Install();
   InstallAppStyle();
   // The form's face, where the program ships one (the Windows zip).
   if (Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts")) Fonts::UseFormFaceEverywhere();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
   xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick
   clang libclang-rt-14-dev clang-format

@@ -1,6 +1,7 @@
 #include "ui/desktop/Platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -208,11 +209,11 @@ void ShowException(QWidget* owner, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    ShowError(owner, QStringLiteral("Out of memory"));
+    ShowError(owner, QCoreApplication::translate("Platform", "Out of memory"));
   } catch (const std::exception& exception) {
     ShowError(owner, ShownMessage(exception.what()));
   } catch (...) {
-    ShowError(owner, QStringLiteral("Unexpected error"));
+    ShowError(owner, QCoreApplication::translate("Platform", "Unexpected error"));
   }
 }
 

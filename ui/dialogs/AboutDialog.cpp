@@ -9,6 +9,7 @@
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Identity.h"
 #include "ui/desktop/Platform.h"
+#include "ui/desktop/TextFit.h"
 #include "ui_AboutDialog.h"
 
 namespace {
@@ -35,12 +36,12 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   setFont(Fonts::Form());
   ui->setupUi(this);
   Accessibility::MarkModal(this);
-  setWindowTitle("About " + Identity::AppTitle);
-  ui->Label2->setText("version " + Identity::Version + QString(23, ' ') + "22/11/00");
+  setWindowTitle(tr("About %1").arg(Identity::AppTitle));
+  ui->Label2->setText(tr("version %1").arg(Identity::Version) + QString(23, ' ') + "22/11/00");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(320, 236);
 
-  ui->Panel1->setAccessibleName("About " + Identity::AppTitle);
+  ui->Panel1->setAccessibleName(tr("About %1").arg(Identity::AppTitle));
   SetColour(ui->Panel1, QPalette::Window, Qt::black);
   SetColour(ui->Panel1, QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the panel's border
   const QColor yellow(Qt::yellow), lime(0, 255, 0);
@@ -52,7 +53,7 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   SetColour(ui->Label5, QPalette::WindowText, lime);
   ui->Label6->setFont(Fonts::Arial(13, true));
   SetColour(ui->Label6, QPalette::ButtonText, QColor(9, 9, 255));
-  ui->Label6->setText("e-mail: " + Identity::ContactAddress);
+  ui->Label6->setText(tr("e-mail: %1").arg(Identity::ContactAddress));
   SetColour(ui->Label1, QPalette::WindowText, yellow);
 
   ShowPicture(ui->imgVela, "about/vela");
@@ -64,10 +65,11 @@ TfrmSobre::TfrmSobre(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::T
   // or Enter starts it, and assistive tools see a button they can press. A
   // click does not take the focus, so Enter still means OK afterwards.
   ui->Label6->setFocusPolicy(Qt::TabFocus);
-  ui->Label6->setAccessibleName("Send an e-mail to " + Identity::ContactAddress);
+  ui->Label6->setAccessibleName(tr("Send an e-mail to %1").arg(Identity::ContactAddress));
   connect(ui->Label6, &QPushButton::clicked, this, Platform::Guard(this, [this] { Label6Click(); }));
   connect(ui->Button1, &QPushButton::clicked, this, Platform::Guard(this, [this] { Button1Click(); }));
   FormCreate();
+  TextFit::Widen(this);
 }
 
 TfrmSobre::~TfrmSobre() = default;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/desktop/Accessibility.h"
+#include "ui/desktop/Language.h"
 
 namespace {
 constexpr int SentenceRole = Qt::UserRole;  // a row as one sentence
@@ -17,7 +18,7 @@ constexpr int SentenceRole = Qt::UserRole;  // a row as one sentence
 
 TChangesDialog::TChangesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmChanges");
-  setWindowTitle("Changes");
+  setWindowTitle(tr("Changes"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
@@ -25,11 +26,11 @@ TChangesDialog::TChangesDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(summary_);
   list_ = new QTreeWidget(this);
   list_->setObjectName("lvChanges");
-  list_->setAccessibleName("Changes since the file was opened or saved");
+  list_->setAccessibleName(tr("Changes since the file was opened or saved"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->setHeaderLabels({"Slot", "Character", "Field", "Was", "Now"});
+  list_->setHeaderLabels({tr("Slot"), tr("Character"), tr("Field"), tr("Was"), tr("Now")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   summary_->setBuddy(list_);
   layout->addWidget(list_);
@@ -85,15 +86,16 @@ void TChangesDialog::Show(const QList<TChangeRow>& rows) {
     // cell (no character) says nothing. The whole row as one sentence is
     // kept for the window's announcement.
     item->setData(1, Qt::AccessibleTextRole, row.character.isEmpty() ? QStringLiteral(" ") : row.character);
-    item->setData(3, Qt::AccessibleTextRole, "was " + row.before);
-    item->setData(4, Qt::AccessibleTextRole, "now " + row.after);
+    item->setData(3, Qt::AccessibleTextRole, tr("was %1").arg(row.before));
+    item->setData(4, Qt::AccessibleTextRole, tr("now %1").arg(row.after));
     item->setData(0, SentenceRole,
-                  row.slot + ", " + (row.character.isEmpty() ? QString() : row.character + ", ") + row.field + ": " +
-                      row.before + " to " + row.after);
+                  row.character.isEmpty()
+                      ? tr("%1, %2: %3 to %4").arg(row.slot, row.field, row.before, row.after)
+                      : tr("%1, %2, %3: %4 to %5").arg(row.slot, row.character, row.field, row.before, row.after));
   }
-  summary_->setText(rows.isEmpty()
-                        ? "No changes since the file was opened or saved."
-                        : QString::number(rows.size()) + (rows.size() == 1 ? " field differs" : " fields differ") +
-                              " from the file as opened or saved:");
+  summary_->setText(rows.isEmpty() ? tr("No changes since the file was opened or saved.")
+                    : rows.size() == 1
+                        ? tr("1 field differs from the file as opened or saved:")
+                        : tr("%1 fields differ from the file as opened or saved:").arg(Language::Number(rows.size())));
   if (!rows.isEmpty()) list_->setCurrentItem(list_->topLevelItem(std::clamp(current, 0, int(rows.size()) - 1)));
 }

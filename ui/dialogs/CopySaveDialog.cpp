@@ -8,6 +8,7 @@
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
+#include "ui/desktop/TextFit.h"
 #include "ui/rules/SlotLabel.h"
 #include "ui_CopySaveDialog.h"
 
@@ -39,6 +40,7 @@ TfrmCopySave::TfrmCopySave(QWidget* owner)
   setFixedSize(216, 136);
   CreateRows(ui->rgDe, fromGroup_, fromRows_, "rgDe");
   CreateRows(ui->rgPara, toGroup_, toRows_, "rgPara");
+  TextFit::Widen(this);
   // Enter presses the button that has the focus (both are auto-default);
   // OK is the default while the focus is elsewhere.
   ui->btnOK->setFocus();

@@ -14,14 +14,14 @@
 
 TVersionsDialog::TVersionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmVersions");
-  setWindowTitle("Versions");
+  setWindowTitle(tr("Versions"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
-  auto* sourcesLabel = new QLabel("&Compare this window with:", this);
+  auto* sourcesLabel = new QLabel(tr("&Compare this window with:"), this);
   layout->addWidget(sourcesLabel);
   sources_ = new QListWidget(this);
   sources_->setObjectName("lstVersions");
-  sources_->setAccessibleName("Versions to compare with");
+  sources_->setAccessibleName(tr("Versions to compare with"));
   sourcesLabel->setBuddy(sources_);
   sources_->setMaximumHeight(140);
   layout->addWidget(sources_);
@@ -32,30 +32,30 @@ TVersionsDialog::TVersionsDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(summary_);
   differences_ = new QTreeWidget(this);
   differences_->setObjectName("lvVersionDifferences");
-  differences_->setAccessibleName("Fields that differ");
+  differences_->setAccessibleName(tr("Fields that differ"));
   differences_->setRootIsDecorated(false);
   differences_->setUniformRowHeights(true);
   differences_->setAllColumnsShowFocus(true);
-  differences_->setHeaderLabels({"Slot", "Character", "Field", "This window", "That version"});
+  differences_->setHeaderLabels({tr("Slot"), tr("Character"), tr("Field"), tr("This window"), tr("That version")});
   differences_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   summary_->setBuddy(differences_);
   layout->addWidget(differences_);
 
   auto* takeRow = new QHBoxLayout();
-  takeField_ = new QPushButton("Take the &field", this);
+  takeField_ = new QPushButton(tr("Take the &field"), this);
   takeField_->setObjectName("btnTakeField");
   takeRow->addWidget(takeField_);
   takeRow->addSpacing(12);
-  takeSlot_ = new QPushButton("Take &slot", this);
+  takeSlot_ = new QPushButton(tr("Take &slot"), this);
   takeSlot_->setObjectName("btnTakeSlot");
   takeRow->addWidget(takeSlot_);
   fromSlot_ = new QComboBox(this);
   fromSlot_->setObjectName("cbFromSlot");
-  fromSlot_->setAccessibleName("Slot of that version");
-  auto* into = new QLabel("&into slot", this);
+  fromSlot_->setAccessibleName(tr("Slot of that version"));
+  auto* into = new QLabel(tr("&into slot"), this);
   intoSlot_ = new QComboBox(this);
   intoSlot_->setObjectName("cbIntoSlot");
-  intoSlot_->setAccessibleName("Slot of this window");
+  intoSlot_->setAccessibleName(tr("Slot of this window"));
   into->setBuddy(intoSlot_);
   for (int n = 1; n <= SlotCount; ++n) {
     fromSlot_->addItem(QString::number(n));
@@ -65,7 +65,7 @@ TVersionsDialog::TVersionsDialog(QWidget* parent) : QDialog(parent) {
   takeRow->addWidget(into);
   takeRow->addWidget(intoSlot_);
   takeRow->addSpacing(12);
-  takeAll_ = new QPushButton("Take &all five slots", this);
+  takeAll_ = new QPushButton(tr("Take &all five slots"), this);
   takeAll_->setObjectName("btnTakeAll");
   takeRow->addWidget(takeAll_);
   takeRow->addStretch();
@@ -119,8 +119,10 @@ void TVersionsDialog::ShowDifferences(const QString& summary, const QList<TChang
       auto* item = new QTreeWidgetItem(differences_, {row.slot, row.character, row.field, row.before, row.after});
       // A screen reader reads the row as one sentence.
       item->setData(0, Qt::AccessibleTextRole,
-                    row.slot + ", " + (row.character.isEmpty() ? QString() : row.character + ", ") + row.field +
-                        ": this window " + row.before + ", that version " + row.after);
+                    row.character.isEmpty()
+                        ? tr("%1, %2: this window %3, that version %4").arg(row.slot, row.field, row.before, row.after)
+                        : tr("%1, %2, %3: this window %4, that version %5")
+                              .arg(row.slot, row.character, row.field, row.before, row.after));
     }
   }
   summary_->setText(summary);

@@ -112,8 +112,8 @@ void TCharacterPage::FillEquipmentLists() {
     for (int code = field.items.first; code <= field.items.last; ++code) {
       list->addItem(CatalogueName(ItemNames[static_cast<std::size_t>(code - 1)]));
     }
-    list->model()->sort(0, Qt::AscendingOrder);                               // the blank entry sorts first
-    list->setItemData(0, QStringLiteral("No item"), Qt::AccessibleTextRole);  // shown blank, spoken
+    list->model()->sort(0, Qt::AscendingOrder);                   // the blank entry sorts first
+    list->setItemData(0, tr("No item"), Qt::AccessibleTextRole);  // shown blank, spoken
     list->setCurrentIndex(-1);
   }
 }

@@ -44,13 +44,13 @@ TEditRecorder::~TEditRecorder() = default;
 void TEditRecorder::Stop() { editWatch_.reset(); }
 
 void TEditRecorder::CreateCommands(QMenu* editMenu) {
-  undo_ = new QAction("&Undo", window_);
+  undo_ = new QAction(tr("&Undo"), window_);
   undo_->setObjectName("acUndo");
   undo_->setShortcuts(QKeySequence::Undo);
-  redo_ = new QAction("&Redo", window_);
+  redo_ = new QAction(tr("&Redo"), window_);
   redo_->setObjectName("acRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  auto* changes = new QAction("C&hanges...", window_);
+  auto* changes = new QAction(tr("C&hanges..."), window_);
   changes->setObjectName("acChanges");
   for (QAction* action : {undo_, redo_, changes}) {
     action->setShortcutContext(Qt::WindowShortcut);
@@ -65,10 +65,12 @@ void TEditRecorder::CreateCommands(QMenu* editMenu) {
   QUndoStack* stack = history_->Stack();
   connect(stack, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
   connect(stack, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
-  connect(stack, &QUndoStack::undoTextChanged, undo_,
-          [undo = undo_](const QString& step) { undo->setText(step.isEmpty() ? "&Undo" : "&Undo " + step); });
-  connect(stack, &QUndoStack::redoTextChanged, redo_,
-          [redo = redo_](const QString& step) { redo->setText(step.isEmpty() ? "&Redo" : "&Redo " + step); });
+  connect(stack, &QUndoStack::undoTextChanged, undo_, [undo = undo_](const QString& step) {
+    undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+  });
+  connect(stack, &QUndoStack::redoTextChanged, redo_, [redo = redo_](const QString& step) {
+    redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+  });
   connect(undo_, &QAction::triggered, this, Guard(window_, [this] {
             CommitPending();
             history_->Stack()->undo();
@@ -78,8 +80,8 @@ void TEditRecorder::CreateCommands(QMenu* editMenu) {
             history_->Stack()->redo();
           }));
   connect(changes, &QAction::triggered, this, Guard(window_, [this] { ShowChanges(); }));
-  SayWhenNothingLeft(undo_, "Nothing to undo");
-  SayWhenNothingLeft(redo_, "Nothing to redo");
+  SayWhenNothingLeft(undo_, tr("Nothing to undo"));
+  SayWhenNothingLeft(redo_, tr("Nothing to redo"));
 }
 
 // A key of a disabled Undo or Redo does nothing, silently: a screen reader
@@ -162,7 +164,7 @@ void TEditRecorder::Apply(const TImage& state, const QString& control, int slot,
   for (int n = 1; n <= SlotCount; ++n) document[n].ReadFrom(state);
   host_.showSlot();
   host_.goTo(slot, control.isEmpty() ? nullptr : window_->findChild<QWidget*>(control));
-  Accessibility::Announce(window_, what + (undone ? " undone" : " redone"));
+  Accessibility::Announce(window_, (undone ? tr("%1 undone") : tr("%1 redone")).arg(what));
 }
 
 // In the order of the screen (slot, page, the form's order), not the file's.

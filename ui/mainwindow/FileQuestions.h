@@ -4,6 +4,7 @@
 // another program's write. The window decides when each is asked and what
 // follows from the answer; this says what the player reads.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -15,6 +16,8 @@
 class QWidget;
 
 class TFileQuestions {
+  Q_DECLARE_TR_FUNCTIONS(TFileQuestions)
+
  public:
   explicit TFileQuestions(QWidget* owner) : owner_(owner) {}
 

@@ -139,10 +139,10 @@ void TGeneralPage::LayoutRoster(int position) {
   // hears how many and who.
   QStringList travelling;
   for (int i = 0; i <= position && i < CharacterCount; ++i) travelling << names_[i]->text();
-  Accessibility::SetSpokenValue(ui->tbrPerPresente, QString("%1 %2: %3")
-                                                        .arg(travelling.size())
-                                                        .arg(travelling.size() == 1 ? "character" : "characters")
-                                                        .arg(travelling.join(", ")));
+  const QString who = travelling.join(", ");
+  Accessibility::SetSpokenValue(ui->tbrPerPresente, travelling.size() == 1
+                                                        ? tr("%1 character: %2").arg(travelling.size()).arg(who)
+                                                        : tr("%1 characters: %2").arg(travelling.size()).arg(who));
 }
 
 void TGeneralPage::DrawRosterPictures(bool colour) {

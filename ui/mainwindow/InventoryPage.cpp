@@ -141,7 +141,7 @@ void TInventoryPage::InsertSelectedItems(int position) {
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Inserted));
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Added, added));
-  if (!added.isEmpty()) emit changed(QStringLiteral("Add items"));
+  if (!added.isEmpty()) emit changed(tr("Add items"));
 }
 
 void TInventoryPage::DeleteSelectedItems() {
@@ -156,7 +156,7 @@ void TInventoryPage::DeleteSelectedItems() {
   KeepFocusedRow();
   WriteCount(Inventory::CountCaption(owned->count(), Inventory::Wording::Deleted));
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(Inventory::Change::Deleted, deleted));
-  if (!deleted.isEmpty()) emit changed(QStringLiteral("Delete items"));
+  if (!deleted.isEmpty()) emit changed(tr("Delete items"));
 }
 
 void TInventoryPage::btnAddClick() {
@@ -191,7 +191,7 @@ void TInventoryPage::MoveSelectedRows(int step) {
   for (int row : owned->SelectedRows()) moved << owned->item(row)->text();
   Accessibility::Announce(owned, Inventory::ChangeAnnouncement(
                                      step < 0 ? Inventory::Change::MovedUp : Inventory::Change::MovedDown, moved));
-  emit changed(QStringLiteral("Move items"));
+  emit changed(tr("Move items"));
 }
 
 void TInventoryPage::btnMcimaClick() { MoveSelectedRows(-1); }

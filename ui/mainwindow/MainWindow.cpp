@@ -22,6 +22,7 @@
 #include "ui/desktop/FileDrop.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/desktop/Platform.h"
+#include "ui/desktop/TextFit.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ChangesDialog.h"
 #include "ui/dialogs/CopySaveDialog.h"
@@ -68,8 +69,8 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   setWindowTitle(Identity::AppTitle);
   // Both About captions are kept word for word, the action's stray "o" too:
   // the program's own texts since its first version.
-  ui->acSobre->setText("&About o " + Identity::AppTitle + "...");
-  ui->Sobre1->setText("&About " + Identity::AppTitle + "...");
+  ui->acSobre->setText(tr("&About o %1...").arg(Identity::AppTitle));
+  ui->Sobre1->setText(tr("&About %1...").arg(Identity::AppTitle));
   // The window takes the application's icon (set once in main).
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -86,13 +87,14 @@ TfrmPri::TfrmPri(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
   for (int n = 1; n <= SlotCount; ++n) slotTabs->addTab(QString::number(n));
   for (int page = 0; page < ui->PgCtrlPri->count(); ++page) ui->PgCtrlPri->setTabIcon(page, Artwork::Portrait(page));
   // Both strips carry names of their own, not their current tab's.
-  Accessibility::NameTabStrip(slotTabs, "Save slots");
-  Accessibility::NameTabStrip(ui->PgCtrlPri->tabBar(), "Pages");
+  Accessibility::NameTabStrip(slotTabs, tr("Save slots"));
+  Accessibility::NameTabStrip(ui->PgCtrlPri->tabBar(), tr("Pages"));
   focusMark_ = new TFocusMark(this);
   for (QWidget* control : std::initializer_list<QWidget*>{slotTabs, ui->PgCtrlPri->tabBar()}) {
     focusMark_->Watch(control);
   }
   general_ = new TGeneralPage(ui->tabGeral, this, focusMark_);
+  TextFit::Widen(ui->tabGeral);
   connect(general_, &TGeneralPage::titleLeft, this, Guard(this, [this] {
             if (FSlot >= 1) SetSlotLabel(FSlot, SlotLabel(FSlot, general_->Title()));
           }));
@@ -171,6 +173,8 @@ void TfrmPri::BuildPages() {
     PrepareControls(page->Page());
   }
   PrepareControls(ui->tabItens);
+  for (QWidget* page : characterTabs) TextFit::Widen(page);
+  TextFit::Widen(ui->tabItens);
   inventory_->SetEnabled(FOpened);
   for (TCharacterPage* page : characters_) page->SetEnabled(FOpened);
   if (ui->PgCtrlPri->currentWidget() == ui->tabItens) inventory_->LoadArrows();
@@ -245,7 +249,7 @@ void TfrmPri::CreateCommands() {
     connect(item, &QAction::triggered, action, &QAction::trigger);
   }
 
-  versionsAction_ = new QAction("&Versions...", this);
+  versionsAction_ = new QAction(tr("&Versions..."), this);
   versionsAction_->setObjectName("acVersions");
   versionsAction_->setEnabled(false);
   // In the File menu, after Save As, before the separator above Exit.
@@ -332,12 +336,13 @@ void TfrmPri::closeEvent(QCloseEvent* event) {
 
 void TfrmPri::FormCloseQuery(bool& canClose) {
   // The question keeps its words; a line is added when edits would go.
-  QString question = "Do you really want to quit the " + Identity::AppTitle + "?";
+  QString question = tr("Do you really want to quit the %1?").arg(Identity::AppTitle);
   if (FOpened) {
     edits_->CommitPending();
     if (HasUnsavedEdits()) {
       question +=
-          "\n" + QFileInfo(ShownPath(FSave->FileName)).fileName() + " has unsaved edits; they are lost if you quit.";
+          "\n" +
+          tr("%1 has unsaved edits; they are lost if you quit.").arg(QFileInfo(ShownPath(FSave->FileName)).fileName());
     }
   }
   const auto answer = Platform::Ask(this, question);
@@ -365,7 +370,7 @@ void TfrmPri::CoolBarPriResize() {
 void TfrmPri::acAbrirExecute() {
   // Saves are recognised by content, whatever their name: a save named .bin
   // or without an extension can be chosen under "All files".
-  const QString path = Platform::ChooseOpenFile(this, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)",
+  const QString path = Platform::ChooseOpenFile(this, tr("Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)"),
                                                 lastOpenChosen_.isEmpty() ? FirstFolder() : lastOpenChosen_);
   if (path.isEmpty()) return;
   OpenFileAsChosen(path);
@@ -469,7 +474,7 @@ bool TfrmPri::OfferRecovery(const std::string& path, bool opened) {
   if (opened) {
     ShowSlotAgain();
     // One step: Undo gives back what the file held, to be saved again.
-    edits_->RecordReloaded("Restore");
+    edits_->RecordReloaded(tr("Restore"));
   } else {
     FSlot = ui->tabCtrlPartidas->currentIndex() + 1;
     ShowSlot();
@@ -498,14 +503,14 @@ void TfrmPri::ChangePage(int step) {
   // reader nothing of the change.
   const QWidget* focus = QApplication::focusWidget();
   if (focus && focus != pages->tabBar() && !pages->currentWidget()->isAncestorOf(focus)) {
-    Accessibility::Announce(this, Accessibility::SpokenTabName(pages->tabBar(), page) + " page");
+    Accessibility::Announce(this, tr("%1 page").arg(Accessibility::SpokenTabName(pages->tabBar(), page)));
   }
 }
 
 // The open file's name comes first, as desktop windows name their document,
 // with the form it is kept in when that is not the plain one.
 void TfrmPri::ShowFileInTitle() {
-  const QString form = FSave->Form == TSaveForm::Compressed ? " (compressed)" : "";
+  const QString form = FSave->Form == TSaveForm::Compressed ? tr(" (compressed)") : QString();
   // [*]: the desktop's mark of unsaved changes (a star on Linux and Windows).
   setWindowTitle(QFileInfo(ShownPath(FSave->FileName)).fileName() + "[*]" + form + " - " + Identity::AppTitle);
 }
@@ -565,7 +570,7 @@ void TfrmPri::acReverterExecute() {
     FSave->Open(FSave->FileName);
   }
   ShowSlotAgain();
-  edits_->RecordReloaded("Revert");
+  edits_->RecordReloaded(tr("Revert"));
   ShowFileInTitle();
   FileSettled();
   Accessibility::Announce(this, TFileQuestions::Reloaded());
@@ -605,8 +610,8 @@ void TfrmPri::acSalvComoExecute() { SaveAsChosen(); }
 bool TfrmPri::SaveAsChosen() {
   // Both forms are offered, the file's own first.
   std::array<std::pair<TSaveForm, QString>, 2> types{{
-      {TSaveForm::Plain, "Crimson Vault SRAM (*.srm *.sav)"},
-      {TSaveForm::Compressed, "Crimson Vault SRAM, compressed (*.srm)"},
+      {TSaveForm::Plain, tr("Crimson Vault SRAM (*.srm *.sav)")},
+      {TSaveForm::Compressed, tr("Crimson Vault SRAM, compressed (*.srm)")},
   }};
   if (types[0].first != FSave->Form) std::swap(types[0], types[1]);
   int chosenType = 0;
@@ -619,8 +624,8 @@ bool TfrmPri::SaveAsChosen() {
 
 void TfrmPri::acAjudaExecute() {
   // Kept word for word ("sugestion", "a e-mail"): the program's own text.
-  Platform::Inform(this, "If you need some help, have a question, sugestion or a bug, send me a e-mail.\n" +
-                             Identity::ContactAddress);
+  Platform::Inform(this, tr("If you need some help, have a question, sugestion or a bug, send me a e-mail.\n%1")
+                             .arg(Identity::ContactAddress));
 }
 
 // The window's command shortcuts work anywhere in it: a field that would use
@@ -672,11 +677,10 @@ void TfrmPri::acCopySaveExecute() {
   TfrmCopySave dialog(this);
   if (dialog.Execute(*FSave) == 1) {
     ShowSlotAgain();
-    edits_->Record(nullptr, "Copy Save");
+    edits_->Record(nullptr, tr("Copy Save"));
     // The copy shows only in the other slot's tab: said, for those who
     // do not see it.
-    Accessibility::Announce(this,
-                            QString("Slot %1 copied over slot %2").arg(dialog.Source()).arg(dialog.Destination()));
+    Accessibility::Announce(this, tr("Slot %1 copied over slot %2").arg(dialog.Source()).arg(dialog.Destination()));
   }
 }
 
@@ -710,15 +714,15 @@ void TfrmPri::CreateEditCommands() {
 // "Level of VELA", "Title", "Galdors": what a step changed, by the names the
 // controls have for a screen reader and the character page they are on.
 QString TfrmPri::StepName(QWidget* control) const {
-  if (control == nullptr) return "Edit";
+  if (control == nullptr) return tr("Edit");
   QString name = Accessibility::SpokenName(control);
   for (const TCharacterPage* character : characters_) {
     if (character && character->Page()->isAncestorOf(control)) {
       const int page = ui->PgCtrlPri->indexOf(character->Page());
-      return name + " of " + Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), page);
+      return tr("%1 of %2").arg(name, Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), page));
     }
   }
-  return name.isEmpty() ? "Edit" : name;
+  return name.isEmpty() ? tr("Edit") : name;
 }
 
 // Shows a slot, and the page and control of a field (null: the slot strip).
@@ -783,8 +787,7 @@ QList<TChangeRow> TfrmPri::RowsOf(const std::vector<Changes::TChange>& changes) 
       const TCharacterPage* character = characters_[static_cast<std::size_t>(change.character)];
       row.character = Accessibility::SpokenTabName(ui->PgCtrlPri->tabBar(), ui->PgCtrlPri->indexOf(character->Page()));
     }
-    row.field =
-        change.IsItem() ? "Item " + QString::number(change.item + 1) : Accessibility::SpokenName(ControlOf(change));
+    row.field = change.IsItem() ? tr("Item %1").arg(change.item + 1) : Accessibility::SpokenName(ControlOf(change));
     rows << row;
   }
   return rows;

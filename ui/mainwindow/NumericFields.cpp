@@ -1,9 +1,11 @@
 #include "ui/mainwindow/NumericFields.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 
 #include "ui/desktop/Accessibility.h"
+#include "ui/desktop/Language.h"
 #include "ui/desktop/Platform.h"
 #include "ui/rules/Convert.h"
 #include "ui/rules/TypedText.h"
@@ -20,7 +22,8 @@ void Clamp(QLineEdit* edit, int limit) {
   const int value = StrToInt(text);
   if (value > limit) {
     edit->setText(QString::number(limit));
-    Accessibility::Announce(edit, "Capped at " + QString::number(limit));
+    Accessibility::Announce(edit,
+                            QCoreApplication::translate("NumericFields", "Capped at %1").arg(Language::Number(limit)));
   } else if (value < 0) {
     edit->setText(QStringLiteral("0"));
   }

@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
 #include "files/Versions.h"
+#include "ui/desktop/Language.h"
 #include "ui/desktop/Platform.h"
 #include "ui/dialogs/VersionsDialog.h"
 
@@ -29,7 +31,7 @@ void TVersionsView::Show() {
     connect(dialog_, &TVersionsDialog::takeSlot, this, Guard(window_, [this](int from, int into) {
               if (!compared_) return;
               host_.take([&](TSlots& document) { document[into].CopyFrom((*compared_)[from]); },
-                         "Take slot " + QString::number(from) + " into slot " + QString::number(into));
+                         tr("Take slot %1 into slot %2").arg(from).arg(into));
             }));
     connect(dialog_, &TVersionsDialog::takeAll, this, Guard(window_, [this] {
               if (!compared_) return;
@@ -37,7 +39,7 @@ void TVersionsView::Show() {
                   [&](TSlots& document) {
                     for (int n = 1; n <= SlotCount; ++n) document[n].CopyFrom((*compared_)[n]);
                   },
-                  "Take all slots");
+                  tr("Take all slots"));
             }));
   }
   List();
@@ -65,46 +67,53 @@ void TVersionsView::List() {
   sources_.clear();
   const std::string file = host_.fileName();
   const QString name = QFileInfo(ShownPath(file)).fileName();
-  sources_.emplace_back("The file on disk now", file);
+  sources_.push_back({tr("The file on disk now"), file, tr("the file on disk now")});
   const std::string backup = TCVsave::BackupNameOf(file);
-  if (StampOf(backup).known) sources_.emplace_back("The backup, " + name + TCVsave::BackupSuffix, backup);
+  const QString backupName = name + TCVsave::BackupSuffix;
+  if (StampOf(backup).known) {
+    sources_.push_back({tr("The backup, %1").arg(backupName), backup, tr("the backup, %1").arg(backupName)});
+  }
   for (const TVersion& version : VersionsOf(file)) {
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(version.madeNs / 1'000'000);
-    sources_.emplace_back("Saved over on " + when.toString("yyyy-MM-dd HH:mm:ss"), version.path);
+    const QString when =
+        QLocale().toString(QDateTime::fromMSecsSinceEpoch(version.madeNs / 1'000'000), tr("yyyy-MM-dd HH:mm:ss"));
+    sources_.push_back({tr("Saved over on %1").arg(when), version.path, tr("saved over on %1").arg(when)});
   }
   const auto current = TSlots::Decode(host_.state());
   QStringList labels;
-  for (const auto& [label, path] : sources_) {
-    QString described = label;
+  for (const TSource& source : sources_) {
+    const std::string& path = source.path;
+    QString described = source.label;
     try {
       TCVsave other;
       other.Open(path);
       const std::vector<int> differing = Changes::SlotsThatDiffer(*current, other.Partidas);
       QStringList numbers;
       for (const int n : differing) numbers << QString::number(n);
-      described += differing.empty() ? ": the same as this window"
-                                     : (differing.size() == 1 ? ": slot " : ": slots ") + numbers.join(", ") +
-                                           (differing.size() == 1 ? " differs" : " differ");
+      described = differing.empty()       ? tr("%1: the same as this window").arg(described)
+                  : differing.size() == 1 ? tr("%1: slot %2 differs").arg(described, numbers.join(", "))
+                                          : tr("%1: slots %2 differ").arg(described, numbers.join(", "));
     } catch (const std::exception& error) {
-      described += ": cannot be read (" + QString(Platform::ShownMessage(error.what())).section('\n', -1) + ")";
+      described =
+          tr("%1: cannot be read (%2)").arg(described, QString(Platform::ShownMessage(error.what())).section('\n', -1));
     }
     labels << described;
   }
-  sources_.emplace_back("Another save...", std::string());
-  labels << "Another save...";
+  sources_.push_back({tr("Another save..."), std::string(), QString()});
+  labels << sources_.back().label;
   dialog_->SetSources(labels);
 }
 
 void TVersionsView::CompareWith(int source) {
   if (source < 0 || source >= static_cast<int>(sources_.size())) return;
-  const auto& [label, file] = sources_[static_cast<std::size_t>(source)];
+  const TSource& chosenSource = sources_[static_cast<std::size_t>(source)];
+  const std::string& file = chosenSource.path;
   std::string path = file;
   compared_.reset();
   if (path.empty()) {
     const QString chosen = Platform::ChooseOpenFile(
-        dialog_, "Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)", host_.lastFolder());
+        dialog_, tr("Crimson Vault SRAM (*.srm *.sav *.SRM *.SAV);;All files (*)"), host_.lastFolder());
     if (chosen.isEmpty()) {
-      dialog_->ShowDifferences("Choose another save to compare with.", {}, {}, false);
+      dialog_->ShowDifferences(tr("Choose another save to compare with."), {}, {}, false);
       return;
     }
     path = Platform::FileName(chosen);
@@ -116,7 +125,7 @@ void TVersionsView::CompareWith(int source) {
       other.Open(path);
     }
     compared_ = TSlots::Decode(other.EncodedSlots());
-    comparedName_ = file.empty() ? "\"" + QFileInfo(ShownPath(path)).fileName() + "\"" : label.toLower();
+    comparedName_ = file.empty() ? "\"" + QFileInfo(ShownPath(path)).fileName() + "\"" : chosenSource.inSentence;
   } catch (const std::exception& error) {
     dialog_->ShowDifferences(Platform::ShownMessage(error.what()), {}, {}, false);
     return;
@@ -129,10 +138,12 @@ void TVersionsView::ShowComparison() {
   const auto changes = Changes::Between(*TSlots::Decode(host_.state()), *compared_);
   QList<int> rowSlots;
   for (const Changes::TChange& change : changes) rowSlots << change.slot;
-  const QString count = QString::number(changes.size()) + (changes.size() == 1 ? " field differs" : " fields differ");
-  dialog_->ShowDifferences(changes.empty() ? "This window holds the same as " + comparedName_ + "."
-                                           : count + " between this window and " + comparedName_ + ":",
-                           host_.rows(changes), rowSlots, true);
+  const QString summary = changes.empty() ? tr("This window holds the same as %1.").arg(comparedName_)
+                          : changes.size() == 1
+                              ? tr("1 field differs between this window and %1:").arg(comparedName_)
+                              : tr("%1 fields differ between this window and %2:")
+                                    .arg(Language::Number(static_cast<qlonglong>(changes.size())), comparedName_);
+  dialog_->ShowDifferences(summary, host_.rows(changes), rowSlots, true);
 }
 
 void TVersionsView::TakeField(int row) {
@@ -141,6 +152,6 @@ void TVersionsView::TakeField(int row) {
   if (row < 0 || row >= static_cast<int>(all.size())) return;
   const Changes::TChange change = all[static_cast<std::size_t>(row)];
   // An owned item is taken with the whole list it belongs to.
-  const QString field = change.IsItem() ? QString("Owned items") : host_.rows({change}).value(0).field;
-  host_.take([&](TSlots& document) { Changes::Take(change, *compared_, document); }, "Take " + field);
+  const QString field = change.IsItem() ? tr("Owned items") : host_.rows({change}).value(0).field;
+  host_.take([&](TSlots& document) { Changes::Take(change, *compared_, document); }, tr("Take %1").arg(field));
 }

@@ -53,7 +53,15 @@ class TVersionsView : public QObject {
   TVersionsHost host_;
   TVersionsDialog* dialog_ = nullptr;  // made when first shown; owned by the window
   // A label and the file (empty: another save, chosen with the file dialog).
-  std::vector<std::pair<QString, std::string>> sources_;
+  // Each source: its label in the list, its file, and how a sentence names
+  // it (a label starts a line; in a sentence, languages differ in what
+  // lowercasing it would do, so the phrase is a text of its own).
+  struct TSource {
+    QString label;
+    std::string path;
+    QString inSentence;
+  };
+  std::vector<TSource> sources_;
   std::unique_ptr<TSlots> compared_;  // the version chosen, decoded
   QString comparedName_;
 };

@@ -1,5 +1,6 @@
 #include "ui/rules/Changes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "ui/rules/Spells.h"
@@ -8,10 +9,12 @@ namespace Changes {
 
 namespace {
 
-QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString YesNo(bool value) {
+  return value ? QCoreApplication::translate("Changes", "yes") : QCoreApplication::translate("Changes", "no");
+}
 
 QString ItemInWords(const std::string& name) {
-  return name.empty() || name == " " ? QStringLiteral("No item") : QString::fromLatin1(name);
+  return name.empty() || name == " " ? QCoreApplication::translate("Changes", "No item") : QString::fromLatin1(name);
 }
 
 // A character field's value in words.
@@ -38,7 +41,8 @@ void Add(std::vector<TChange>& into, TChange change, const QString& before, cons
 // are four travellers, as the roster shows them.
 QString PartyInWords(int party) {
   const int travelling = std::clamp(party, 0, CharacterCount - 1) + 1;
-  return QString::number(travelling) + (travelling == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"));
+  return travelling == 1 ? QCoreApplication::translate("Changes", "1 character")
+                         : QCoreApplication::translate("Changes", "%1 characters").arg(travelling);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "ui/rules/Convert.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 int StrToInt(const QString& text) {
   const auto fail = [&text]() -> int {
-    throw EConvertError(("'" + text + "' is not a valid integer value").toStdString());
+    throw EConvertError(
+        QCoreApplication::translate("Convert", "'%1' is not a valid integer value").arg(text).toStdString());
   };
   qsizetype i = 0;
   bool negative = false;

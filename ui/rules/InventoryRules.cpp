@@ -1,5 +1,6 @@
 #include "ui/rules/InventoryRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,34 +8,36 @@ namespace Inventory {
 
 QString CountCaption(int count, Wording wording) {
   if (count < 0 || count > Capacity) return {};
-  if (count == Capacity) return QString::number(Capacity) + " items (full)";
+  if (count == Capacity) return QCoreApplication::translate("Inventory", "%1 items (full)").arg(Capacity);
   if (count == 0) {
     switch (wording) {
-      case Wording::Shown: return QStringLiteral("No items");
-      case Wording::Inserted: return QStringLiteral("No item");
-      case Wording::Deleted: return QStringLiteral("No Item");
+      case Wording::Shown: return QCoreApplication::translate("Inventory", "No items");
+      case Wording::Inserted: return QCoreApplication::translate("Inventory", "No item");
+      case Wording::Deleted: return QCoreApplication::translate("Inventory", "No Item");
     }
   }
-  if (count == 1) return wording == Wording::Deleted ? QStringLiteral("1 Item") : QStringLiteral("1 item");
-  return QString::number(count) + QStringLiteral(" items");
+  if (count == 1)
+    return wording == Wording::Deleted ? QCoreApplication::translate("Inventory", "1 Item")
+                                       : QCoreApplication::translate("Inventory", "1 item");
+  return QCoreApplication::translate("Inventory", "%1 items").arg(count);
 }
 
 QString SelectionCaption(int selected) {
-  if (selected == 0) return QStringLiteral("No items selected");
-  if (selected == 1) return QStringLiteral("1 item selected");
-  return QString::number(selected) + QStringLiteral(" items selected");
+  if (selected == 0) return QCoreApplication::translate("Inventory", "No items selected");
+  if (selected == 1) return QCoreApplication::translate("Inventory", "1 item selected");
+  return QCoreApplication::translate("Inventory", "%1 items selected").arg(selected);
 }
 
 QString ChangeAnnouncement(Change change, const QStringList& names) {
   if (names.isEmpty()) return {};
   QString what;
   switch (change) {
-    case Change::Added: what = QStringLiteral("added"); break;
-    case Change::Deleted: what = QStringLiteral("deleted"); break;
-    case Change::MovedUp: what = QStringLiteral("moved up"); break;
-    case Change::MovedDown: what = QStringLiteral("moved down"); break;
+    case Change::Added: what = QCoreApplication::translate("Inventory", "%1 added"); break;
+    case Change::Deleted: what = QCoreApplication::translate("Inventory", "%1 deleted"); break;
+    case Change::MovedUp: what = QCoreApplication::translate("Inventory", "%1 moved up"); break;
+    case Change::MovedDown: what = QCoreApplication::translate("Inventory", "%1 moved down"); break;
   }
-  return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + what;
+  return what.arg(names.join(QStringLiteral(", ")));
 }
 
 int RowToKeepCurrent(const QStringList& before, const QStringList& after, int current) {
@@ -53,6 +56,6 @@ int RowToKeepCurrent(const QStringList& before, const QStringList& after, int cu
   return static_cast<int>(std::min(first, after.size() - 1));
 }
 
-QString FullAnnouncement() { return QStringLiteral("the inventory is full: nothing added"); }
+QString FullAnnouncement() { return QCoreApplication::translate("Inventory", "the inventory is full: nothing added"); }
 
 }  // namespace Inventory

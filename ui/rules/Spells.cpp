@@ -1,5 +1,7 @@
 #include "ui/rules/Spells.h"
 
+#include <QCoreApplication>
+
 namespace Spells {
 
 QStringList List(int character, Kind kind) {
@@ -15,7 +17,7 @@ QStringList List(int character, Kind kind) {
 }
 
 QString Label(int character, Kind kind, int known) {
-  if (known <= 0) return QStringLiteral("Nothing");
+  if (known <= 0) return QCoreApplication::translate("Spells", "Nothing");
   return List(character, kind).mid(0, known).join(QStringLiteral(" - "));
 }
 
