@@ -6,6 +6,7 @@
 #   make test-windows     the same with the tests, run under wine
 #   make mutate           which planted faults the tests catch (scripts/mutate.py)
 #   make format           formats the C++ sources; make format-check fails on any drift
+#   make translations     brings data/translations/*.ts up to date with the texts in the code
 
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -18,7 +19,7 @@ endif
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps format-deps configure build run test package fuzz bench mutate format format-check clean deps-windows windows-configure windows test-windows
+.PHONY: all deps format-deps configure build run test package fuzz bench mutate format format-check clean deps-windows windows-configure windows test-windows translations
 
 all: build
 
@@ -32,6 +33,9 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Builds the editor alone, not the tests, before it starts.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target update_translations
+
 run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target cvsaveeditor
 	@./$(BUILD_DIR)/app/cvsaveeditor

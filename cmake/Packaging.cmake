@@ -63,6 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # plugin comes with libqt6gui6. The pictures are built in as raw pixels, so no
 # SVG (or any image format) support is needed at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The editor's own translations are built in; Qt's (its standard buttons and
+# file dialogs in the player's language) come with Debian's package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,6 +1,7 @@
 # The editor as a folder a player unpacks and runs, as a zip and as an
 # installer: the program, the Qt and mingw runtime DLLs, the Windows platform
-# and style plugins, the form's font, and every licence and notice these
+# and style plugins, Qt's own translations (standard buttons and file
+# dialogs, for the languages the editor speaks), the form's font, and every licence and notice these
 # require (licenses/, listed in THIRD-PARTY.txt) and the change made to Qt
 # (source/). Built with every cross build, so the tests run what players get.
 set(CVSE_ZIP_NAME cvsaveeditor-${PROJECT_VERSION}-windows)
@@ -25,7 +26,8 @@ set(CVSE_LICENSE_RECORDS
   /usr/share/doc/mingw-w64-common/copyright mingw-w64.txt
   /usr/share/doc/libxxhash-dev/copyright xxhash.txt
   /usr/share/doc/libz-mingw-w64-dev/copyright zlib.txt
-  /usr/share/doc/fonts-liberation/copyright liberation-fonts.txt)
+  /usr/share/doc/fonts-liberation/copyright liberation-fonts.txt
+  /usr/share/doc/qt6-translations-l10n/copyright qt6-translations.txt)
 set(CVSE_LICENSE_COMMANDS)
 foreach(text IN LISTS CVSE_LICENSE_TEXTS)
   list(APPEND CVSE_LICENSE_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/${text}
@@ -36,13 +38,19 @@ while(CVSE_LICENSE_RECORDS)
   list(APPEND CVSE_LICENSE_COMMANDS COMMAND ${CMAKE_COMMAND} -DSOURCE=${source}
        -DDESTINATION=${CVSE_ZIP_DIR}/licenses/${name} -P ${PROJECT_SOURCE_DIR}/cmake/BundleLicense.cmake)
 endwhile()
+# Qt's own texts in the editor's languages, from Debian's build of the same
+# Qt version (the files are the same on every system).
+set(CVSE_QT_TRANSLATIONS)
+foreach(language ${CVSE_LANGUAGES})
+  list(APPEND CVSE_QT_TRANSLATIONS /usr/share/qt6/translations/qtbase_${language}.qm)
+endforeach()
 # The change made to Qt's source, which its licence asks to be available.
 set(CVSE_QT_PATCH ${PROJECT_SOURCE_DIR}/data/windows/qt6-base-windows-plugin.patch)
 
 add_custom_command(OUTPUT ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CVSE_ZIP_DIR} ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CVSE_ZIP_DIR}/platforms ${CVSE_ZIP_DIR}/styles ${CVSE_ZIP_DIR}/fonts
-          ${CVSE_ZIP_DIR}/licenses ${CVSE_ZIP_DIR}/source
+          ${CVSE_ZIP_DIR}/licenses ${CVSE_ZIP_DIR}/source ${CVSE_ZIP_DIR}/translations
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:cvsaveeditor> ${CVSE_ZIP_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_BIN}/Qt6Core.dll ${CVSE_QT_BIN}/Qt6Gui.dll ${CVSE_QT_BIN}/Qt6Widgets.dll
           ${CVSE_GCC_DIR}/libstdc++-6.dll ${CVSE_GCC_DIR}/libgcc_s_seh-1.dll
@@ -50,6 +58,7 @@ add_custom_command(OUTPUT ${CVSE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_ROOT}/plugins/platforms/qwindows.dll ${CVSE_ZIP_DIR}/platforms/
   COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_ROOT}/plugins/styles/qwindowsvistastyle.dll ${CVSE_ZIP_DIR}/styles/
   COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_FONT} ${CVSE_ZIP_DIR}/fonts/
+  COMMAND ${CMAKE_COMMAND} -E copy ${CVSE_QT_TRANSLATIONS} ${CVSE_ZIP_DIR}/translations/
   # Debug sections out: they would make most of the download.
   COMMAND sh -c "cd '${CVSE_ZIP_DIR}' && ${CVSE_MINGW_STRIP} --strip-unneeded *.exe *.dll */*.dll"
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${CVSE_ZIP_DIR}/LICENSE.txt

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the Windows zip as a player gets it: every DLL the program and its
-plugins import is inside or part of Windows, the platform and style plugins
-and the form's font are there, and THIRD-PARTY.txt accounts for every
+plugins import is inside or part of Windows, the platform and style plugins,
+Qt's own translations and the form's font are there, and THIRD-PARTY.txt accounts for every
 shipped third-party file with a licence file that is really in licenses/,
 every licence text a record refers to is in licenses/ (not in a Debian
 folder Windows lacks), and the change made to Qt is in the zip and named.
@@ -38,6 +38,9 @@ with tempfile.TemporaryDirectory() as folder:
     for required in ["cvsaveeditor.exe", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
                      "fonts/LiberationSans-Regular.ttf", "LICENSE.txt", "THIRD-PARTY.txt"]:
         need(required in files, f"{required} is missing")
+    # Qt's texts (standard buttons, file dialogs) in the editor's languages.
+    for language in ["de", "es", "fr", "pt_BR"]:
+        need(f"translations/qtbase_{language}.qm" in files, f"translations/qtbase_{language}.qm is missing")
 
     # What Explorer shows in the program's properties.
     program = open(f"{folder}/{root}/cvsaveeditor.exe", "rb").read()
@@ -53,7 +56,7 @@ with tempfile.TemporaryDirectory() as folder:
             need(dll.lower() in shipped or SYSTEM.match(dll), f"{binary} imports {dll}, which is neither shipped nor Windows'")
 
     notices = text("THIRD-PARTY.txt")
-    for shipped_file in sorted(f for f in files if f.lower().endswith((".dll", ".ttf"))):
+    for shipped_file in sorted(f for f in files if f.lower().endswith((".dll", ".ttf", ".qm"))):
         need(shipped_file in notices or shipped_file.split("/")[-1] in notices,
              f"THIRD-PARTY.txt does not account for {shipped_file}")
     named = set(re.findall(r"licenses/([\w.+-]+\.txt)", notices))
@@ -91,6 +94,7 @@ with tempfile.TemporaryDirectory() as folder:
         "licenses/zlib.txt": "Jean-loup Gailly",
         "licenses/qt6-base.txt": "The FreeType Project LICENSE",
         "licenses/liberation-fonts.txt": "LIBERATION",
+        "licenses/qt6-translations.txt": "qttranslations",
     }
     for name, phrase in expected.items():
         need(name in files and phrase in text(name), f"{name} lacks \"{phrase}\"")
