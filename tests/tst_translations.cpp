@@ -20,6 +20,7 @@
 #include "SaveImageBuilder.h"
 #include "WindowFixture.h"
 #include "ui/desktop/AppStyle.h"
+#include "ui/desktop/Fonts.h"
 #include "ui/desktop/Language.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ChangesDialog.h"
@@ -213,10 +214,14 @@ class TranslationsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // As the program starts: the language first, then the style.
+  // As the program starts: the language first, then the style, then the
+  // form's face where it is shipped beside the program (the Windows zip;
+  // the Windows tests have it beside them too), so texts are measured in
+  // the face players see.
   void initTestCase() {
     installed_ = Language::Install();
     InstallAppStyle();
+    if (Fonts::LoadBundled(QCoreApplication::applicationDirPath() + "/fonts")) Fonts::UseFormFaceEverywhere();
     QVERIFY2(Expected().contains(AskedFor()), qPrintable("no expected words for " + AskedFor()));
   }
 
