@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +13,10 @@
 namespace {
 
 const QString ProgramName = Identity::ProgramName;
-const QString Usage = "Usage: " + ProgramName + " [options] [--] [FILE]\n";
+
+QString Usage() {
+  return QCoreApplication::translate("CommandLine", "Usage: %1 [options] [--] [FILE]\n").arg(ProgramName);
+}
 
 // Qt's own options, which the application object takes out of the
 // arguments: known here too, so that the command line is checked in full
@@ -61,13 +65,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   // word: "-dash.srm" is an unknown option, never -d -a -s -h.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      "Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.\n"
-      "FILE, when given, is opened as soon as the window shows. A FILE that starts\n"
-      "with a dash is given after --.");
+      QCoreApplication::translate("CommandLine",
+                                  "Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.\n"
+                                  "FILE, when given, is opened as soon as the window shows. A FILE that starts\n"
+                                  "with a dash is given after --."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   AddQtOptions(parser);
-  parser.addPositionalArgument("FILE", "The save file to open.", "[FILE]");
+  const QString file = QCoreApplication::translate("CommandLine", "FILE");
+  parser.addPositionalArgument(file, QCoreApplication::translate("CommandLine", "The save file to open."),
+                               "[" + file + "]");
 
   TCommandLine line;
   const bool parsed = parser.parse(arguments);
@@ -76,7 +83,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     // The usage line names the installed program, whatever argv[0] was (and
     // without an application object the parser knows no name at all).
     const QString text = parser.helpText();
-    line.output = Usage + text.mid(text.indexOf('\n') + 1);
+    line.output = Usage() + text.mid(text.indexOf('\n') + 1);
     return line;
   }
   if (parsed && parser.isSet(version)) {
@@ -88,11 +95,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parsed || files.size() > 1) {
     line.exit = true;
     line.exitCode = 2;
-    const QString reason = !parsed
-                               ? parser.errorText()
-                               : "Only one file can be opened, but " + QString::number(files.size()) + " were given.";
-    line.error =
-        ProgramName + ": " + reason + "\n" + Usage + "Try '" + ProgramName + " --help' for more information.\n";
+    const QString reason =
+        !parsed ? parser.errorText()
+                : QCoreApplication::translate("CommandLine", "Only one file can be opened, but %1 were given.")
+                      .arg(files.size());
+    line.error = ProgramName + ": " + reason + "\n" + Usage() +
+                 QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n").arg(ProgramName);
     return line;
   }
   if (!files.isEmpty()) line.file = files.first().toLatin1().toStdString();

@@ -32,20 +32,28 @@ class TApplication : public QApplication {
   }
 };
 
-// Prints what the command line asked for; true when the program ends here.
-bool Finish(const TCommandLine& line) {
-  if (!line.exit) return false;
+// Prints what the command line asked for (help, version or why it is wrong).
+void Print(const TCommandLine& line) {
   std::fputs(line.output.toLocal8Bit().constData(), stdout);
   std::fputs(line.error.toLocal8Bit().constData(), stderr);
-  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
-  const TCommandLine line = ParseCommandLine(ArgumentsAsBytes(argc, argv));
-  if (Finish(line)) return line.exitCode;
+  const QStringList arguments = ArgumentsAsBytes(argc, argv);
+  const TCommandLine line = ParseCommandLine(arguments);
+  if (line.exit) {
+    // Said in the player's language: only then is there an application
+    // object (without a display) to hold the translations, so a normal
+    // start costs nothing for it.
+    const QCoreApplication words(argc, argv);
+    Language::Install();
+    const TCommandLine said = ParseCommandLine(arguments);
+    Print(said);
+    return said.exitCode;
+  }
 
   // The fonts are prepared on a second core while Qt connects to the display.
   System::TFontWarmup fonts;

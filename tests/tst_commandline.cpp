@@ -105,23 +105,39 @@ class CommandLineTest : public QObject {
   // a display), also for a wrong command line.
   void commandLineNeedsNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");  // LANGUAGE; none for English
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: cvsaveeditor [options] [--] [FILE]";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "cvsaveeditor " + Identity::Version;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2
+    QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << "Usage: cvsaveeditor [options] [--] [FILE]";
+    QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << "cvsaveeditor " + Identity::Version;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "" << 2
                                     << "Unknown option 'bogus'.\nUsage: cvsaveeditor [options] [--] [FILE]";
-    QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << 2
+    QTest::newRow("two files") << QStringList{"a.srm", "b.srm"} << "" << 2
                                << "Only one file can be opened, but 2 were given.\nUsage: cvsaveeditor";
-    QTest::newRow("-dash.srm") << QStringList{"-dash.srm"} << 2 << "Unknown option 'dash.srm'";
+    QTest::newRow("-dash.srm") << QStringList{"-dash.srm"} << "" << 2 << "Unknown option 'dash.srm'";
+    // In the player's language, Qt's own words (the options) too.
+    QTest::newRow("--help in German") << QStringList{"--help"} << "de" << 0
+                                      << "Aufruf: cvsaveeditor [Optionen] [--] [DATEI]";
+    QTest::newRow("--help in Portuguese") << QStringList{"--help"} << "pt_BR" << 0 << "Argumentos:\n  ARQUIVO";
+    QTest::newRow("unknown option in German")
+        << QStringList{"--bogus"} << "de" << 2 << "Unbekannte Option 'bogus'.\nAufruf: cvsaveeditor";
+    QTest::newRow("two files in French") << QStringList{"a.srm", "b.srm"} << "fr" << 2
+                                         << "Un seul fichier peut être ouvert, mais 2 ont été donnés.";
+    QTest::newRow("two files in Spanish")
+        << QStringList{"a.srm", "b.srm"} << "es" << 2 << "Pruebe «cvsaveeditor --help» para más información.";
+    QTest::newRow("English first") << QStringList{"--help"} << "en:de" << 0
+                                   << "Usage: cvsaveeditor [options] [--] [FILE]";
   }
 
   void commandLineNeedsNoDisplay() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
     QFETCH(int, code);
     QFETCH(QString, printed);
     QProcess editor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LANGUAGE");
+    if (!language.isEmpty()) env.insert("LANGUAGE", language);
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -130,8 +146,7 @@ class CommandLineTest : public QObject {
     QVERIFY(editor.waitForFinished(20000));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), code);
-    const QString out =
-        QString::fromLocal8Bit(code == 0 ? editor.readAllStandardOutput() : editor.readAllStandardError());
+    const QString out = QString::fromUtf8(code == 0 ? editor.readAllStandardOutput() : editor.readAllStandardError());
     QVERIFY2(out.contains(printed), qPrintable(out));
   }
 

@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [--] [FILE]
+</source>
+        <translation>Aufruf: %1 [Optionen] [--] [DATEI]
+</translation>
+    </message>
+    <message>
+        <source>Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.
+FILE, when given, is opened as soon as the window shows. A FILE that starts
+with a dash is given after --.</source>
+        <translation>Bearbeitet die Spielstanddateien (.srm, .sav) des Rollenspiels Crimson Vault.
+Eine angegebene DATEI wird geöffnet, sobald das Fenster erscheint. Eine DATEI,
+die mit einem Bindestrich beginnt, wird nach -- angegeben.</translation>
+    </message>
+    <message>
+        <source>The save file to open.</source>
+        <translation>Die zu öffnende Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened, but %1 were given.</source>
+        <translation>Es kann nur eine Datei geöffnet werden, angegeben wurden %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>„%1 --help“ zeigt mehr.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

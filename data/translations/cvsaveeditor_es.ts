@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [--] [FILE]
+</source>
+        <translation>Uso: %1 [opciones] [--] [ARCHIVO]
+</translation>
+    </message>
+    <message>
+        <source>Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.
+FILE, when given, is opened as soon as the window shows. A FILE that starts
+with a dash is given after --.</source>
+        <translation>Edita los archivos de partida (.srm, .sav) del juego de rol Crimson Vault.
+El ARCHIVO, si se da, se abre en cuanto aparece la ventana. Un ARCHIVO que
+empieza por un guion se da después de --.</translation>
+    </message>
+    <message>
+        <source>The save file to open.</source>
+        <translation>El archivo de partida que abrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened, but %1 were given.</source>
+        <translation>Solo se puede abrir un archivo, pero se dieron %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

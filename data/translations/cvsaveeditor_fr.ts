@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [--] [FILE]
+</source>
+        <translation>Usage : %1 [options] [--] [FICHIER]
+</translation>
+    </message>
+    <message>
+        <source>Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.
+FILE, when given, is opened as soon as the window shows. A FILE that starts
+with a dash is given after --.</source>
+        <translation>Modifie les fichiers de sauvegarde (.srm, .sav) du jeu de rôle Crimson Vault.
+Le FICHIER, s&apos;il est donné, est ouvert dès que la fenêtre s&apos;affiche. Un FICHIER
+qui commence par un tiret se donne après --.</translation>
+    </message>
+    <message>
+        <source>The save file to open.</source>
+        <translation>Le fichier de sauvegarde à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened, but %1 were given.</source>
+        <translation>Un seul fichier peut être ouvert, mais %1 ont été donnés.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

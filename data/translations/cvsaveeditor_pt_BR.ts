@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [--] [FILE]
+</source>
+        <translation>Uso: %1 [opções] [--] [ARQUIVO]
+</translation>
+    </message>
+    <message>
+        <source>Edits the save files (.srm, .sav) of the role-playing game Crimson Vault.
+FILE, when given, is opened as soon as the window shows. A FILE that starts
+with a dash is given after --.</source>
+        <translation>Edita os arquivos de save (.srm, .sav) do RPG Crimson Vault.
+O ARQUIVO, quando dado, é aberto assim que a janela aparece. Um ARQUIVO que
+começa com hífen é dado depois de --.</translation>
+    </message>
+    <message>
+        <source>The save file to open.</source>
+        <translation>O arquivo de save a abrir.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened, but %1 were given.</source>
+        <translation>Só um arquivo pode ser aberto, mas foram dados %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+</context>
+<context>
     <name>Convert</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
