@@ -73,6 +73,8 @@ QString Install() {
 
 bool Translated() { return Installed; }
 
+QLocale Locale() { return Installed ? QLocale() : QLocale::c(); }
+
 QString Number(qlonglong value) { return Installed ? QLocale().toString(value) : QString::number(value); }
 
 }  // namespace Language

@@ -6,6 +6,7 @@
 // text, so under English or the C locale nothing is installed and every text
 // and number stays as it always was.
 
+#include <QLocale>
 #include <QString>
 
 namespace Language {
@@ -23,6 +24,10 @@ QString InstallFor(const QString& language);
 // Whether a translation is installed (the program speaks another language
 // than English).
 bool Translated();
+
+// The locale the program writes dates and numbers in: the translation's
+// language, else C (as it always wrote them, whatever the system's).
+QLocale Locale();
 
 // A number as the player's language writes it ("65.535" in German); as
 // ever ("65535") in English.

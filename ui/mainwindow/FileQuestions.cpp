@@ -4,14 +4,15 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
+
+#include "ui/desktop/Language.h"
 
 namespace {
 
 QString Shown(const std::string& path) { return Platform::ShownFileName(path); }
 QString NameOf(const std::string& path) { return QFileInfo(Shown(path)).fileName(); }
 QString TimeOf(std::int64_t ns, const QString& format) {
-  return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ns / 1'000'000), format);
+  return Language::Locale().toString(QDateTime::fromMSecsSinceEpoch(ns / 1'000'000), format);
 }
 
 TSaveAnswer YesOrNo(Platform::Answer answer) {
@@ -139,7 +140,7 @@ QString TFileQuestions::RestoredFrom(const std::string& path) {
 QString TFileQuestions::Notice(const std::string& file, const TOutsideChange& change, bool edits) {
   const QString name = NameOf(file);
   const QString at = change.modifiedNs != 0 ? TimeOf(change.modifiedNs, tr("HH:mm:ss"))
-                                            : QLocale().toString(QDateTime::currentDateTime(), tr("HH:mm:ss"));
+                                            : Language::Locale().toString(QDateTime::currentDateTime(), tr("HH:mm:ss"));
   switch (change.state) {
     case TDiskState::Changed:
       // Without edits there is nothing to write over that version.

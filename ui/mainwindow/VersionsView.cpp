@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
@@ -74,8 +73,8 @@ void TVersionsView::List() {
     sources_.push_back({tr("The backup, %1").arg(backupName), backup, tr("the backup, %1").arg(backupName)});
   }
   for (const TVersion& version : VersionsOf(file)) {
-    const QString when =
-        QLocale().toString(QDateTime::fromMSecsSinceEpoch(version.madeNs / 1'000'000), tr("yyyy-MM-dd HH:mm:ss"));
+    const QString when = Language::Locale().toString(QDateTime::fromMSecsSinceEpoch(version.madeNs / 1'000'000),
+                                                     tr("yyyy-MM-dd HH:mm:ss"));
     sources_.push_back({tr("Saved over on %1").arg(when), version.path, tr("saved over on %1").arg(when)});
   }
   const auto current = TSlots::Decode(host_.state());
