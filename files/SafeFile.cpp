@@ -5,7 +5,6 @@
 // FileSystem.h.
 
 #include "files/SafeFile.h"
-#include "files/Words.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "files/FileSystem.h"
+#include "files/Words.h"
 
 using namespace FileSystem;
 

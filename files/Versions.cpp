@@ -1,11 +1,11 @@
 #include "files/Versions.h"
-#include "files/Words.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "files/FileSystem.h"
 #include "files/SafeFile.h"
+#include "files/Words.h"
 
 using namespace FileSystem;
 

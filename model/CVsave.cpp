@@ -1,9 +1,10 @@
 #include "model/CVsave.h"
-#include "files/Words.h"
 
 #include <algorithm>
 #include <span>
 #include <string_view>
+
+#include "files/Words.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "model/CompressedSave.h"
-#include "files/Words.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <limits>
 #include <new>
+
+#include "files/Words.h"
 
 namespace CompressedSave {
 

@@ -1,4 +1,5 @@
 #include "model/SaveQuestions.h"
+
 #include "files/Words.h"
 
 namespace {
