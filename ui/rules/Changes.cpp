@@ -1,6 +1,7 @@
 #include "ui/rules/Changes.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 
 #include "ui/rules/Spells.h"

@@ -1,6 +1,7 @@
 #include "ui/rules/Convert.h"
 
 #include <QCoreApplication>
+
 #include <cstdint>
 
 int StrToInt(const QString& text) {

@@ -1,6 +1,7 @@
 #include "ui/rules/InventoryRules.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
