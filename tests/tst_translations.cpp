@@ -67,7 +67,7 @@ const QMap<QString, TWords>& Expected() {
         "game.srm guardado"}},
       {"fr",
        {"fr",
-        {"&Fichier", "É&dition", "&Affichage", "&Aide"},
+        {"&Fichier", "É&dition", "&Affichage", "A&ide"},
         {"Général", "Objets"},
         "Format de fichier non valide.\nLe fichier fait 100 octets (une sauvegarde en fait au moins %1) et ne "
         "commence pas par la signature des sauvegardes : c'est peut-être la sauvegarde d'un autre jeu ou un état de "
@@ -244,6 +244,46 @@ class TranslationsTest : public QObject {
     f.OpenPath(bad);
     const QString number = installed_.isEmpty() ? QString::number(16384) : QLocale().toString(16384);
     QCOMPARE(f.Errors(), QStringList{words.refusal.arg(number)});
+  }
+
+  // Alt and a letter reaches one menu, and in a menu one command: no two
+  // captions of a menu bar, a menu or the Versions window underline the
+  // same letter.
+  void mnemonicsAreUniqueInEachMenuAndWindow() {
+    WindowFixture f;
+    QList<QList<QAction*>> groups{f.window->menuBar()->actions()};
+    for (QAction* title : f.window->menuBar()->actions()) {
+      if (title->menu()) groups << title->menu()->actions();
+    }
+    QStringList clashes;
+    for (const QList<QAction*>& group : groups) {
+      QMap<QChar, QString> taken;
+      for (QAction* action : group) {
+        const QRegularExpressionMatch mnemonic = QRegularExpression("&([^&])").match(action->text());
+        if (!mnemonic.hasMatch()) continue;
+        const QChar key = mnemonic.captured(1).at(0).toLower();
+        if (taken.contains(key)) clashes << taken[key] + " / " + action->text();
+        taken[key] = action->text();
+      }
+    }
+    // And in the Versions window, its buttons and labelled lists.
+    f.OpenImage(Plausible(3));
+    f.Action("acVersions")->trigger();
+    auto* versions = f.window->findChild<TVersionsDialog*>();
+    QVERIFY(versions != nullptr);
+    QMap<QChar, QString> taken;
+    for (QWidget* widget : versions->findChildren<QWidget*>()) {
+      QString text;
+      if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+      if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) text = label->text();
+      const QRegularExpressionMatch mnemonic = QRegularExpression("&([^&])").match(text);
+      if (!mnemonic.hasMatch()) continue;
+      const QChar key = mnemonic.captured(1).at(0).toLower();
+      if (taken.contains(key)) clashes << taken[key] + " / " + text;
+      taken[key] = text;
+    }
+    versions->close();
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
   }
 
   void aSavedFileIsSpokenInTheLanguage() {

@@ -1370,7 +1370,7 @@ Ja legt diese frühere Fassung zurück (der jetzige Inhalt der Datei bleibt dane
     </message>
     <message>
         <source>&amp;Versions...</source>
-        <translation>&amp;Fassungen...</translation>
+        <translation>F&amp;assungen...</translation>
     </message>
     <message>
         <source>Do you really want to quit the %1?</source>

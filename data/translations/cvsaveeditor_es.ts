@@ -1061,7 +1061,7 @@ Sí restituye esa versión anterior (lo que contiene ahora el archivo se conserv
     </message>
     <message>
         <source>Take the &amp;field</source>
-        <translation>Tomar el &amp;campo</translation>
+        <translation>Tomar el ca&amp;mpo</translation>
     </message>
     <message>
         <source>Take &amp;slot</source>

@@ -1061,7 +1061,7 @@ Oui remet cette version précédente (ce que contient le fichier maintenant est 
     </message>
     <message>
         <source>Take the &amp;field</source>
-        <translation>Prendre le &amp;champ</translation>
+        <translation>Prendre le c&amp;hamp</translation>
     </message>
     <message>
         <source>Take &amp;slot</source>
@@ -1246,7 +1246,7 @@ Oui remet cette version précédente (ce que contient le fichier maintenant est 
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Open...</source>

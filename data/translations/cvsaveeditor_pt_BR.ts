@@ -1061,7 +1061,7 @@ Sim repõe essa versão anterior (o que o arquivo contém agora fica guardado ao
     </message>
     <message>
         <source>Take the &amp;field</source>
-        <translation>Pegar o &amp;campo</translation>
+        <translation>Pegar o ca&amp;mpo</translation>
     </message>
     <message>
         <source>Take &amp;slot</source>
