@@ -100,6 +100,14 @@ class AccessibleUpdates {
     return false;
   }
 
+  // How many times child of object was reported focused.
+  int TimesFocused(const QObject* object, int child) const {
+    int times = 0;
+    for (const auto& [type, from, index] : seen_)
+      times += type == QAccessible::Focus && from == object && index == child;
+    return times;
+  }
+
   // The child last reported focused of object (-1: none).
   int FocusedChild(const QObject* object) const {
     int child = -1;
@@ -377,11 +385,13 @@ class KeyboardTest : public QObject {
     QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
     weapon->setFocus(Qt::TabFocusReason);
     Announcements events;
-    QStringList heard;
+    AccessibleUpdates updates;
     for (int step = 1; step <= 2; ++step) {
       QTest::keyClick(weapon, Qt::Key_Down);
-      heard << weapon->currentText();
-      QCOMPARE(events.said, heard);  // the entry a key chose is announced
+      // The entry a key chose is reported as the list's entry taking the
+      // focus, as in an open list, not announced as a result.
+      QCOMPARE(updates.FocusedChild(weapon->view()), step);
+      QCOMPARE(events.said, QStringList());
       QCOMPARE(weapon->currentIndex(), step);
       QCOMPARE(accessible->text(QAccessible::Value), weapon->currentText());
       QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
@@ -390,6 +400,10 @@ class KeyboardTest : public QObject {
       QCOMPARE(selected.size(), 1);
       QCOMPARE(selected.first().row(), step);
     }
+    // Unfocused (a slot shown), nothing is reported.
+    weapon->clearFocus();
+    weapon->setCurrentIndex(0);
+    QCOMPARE(updates.FocusedChild(weapon->view()), 2);
     // Lists without a name of their own (the file dialog's) keep Qt's own interface.
     QComboBox plain;
     plain.addItems({"Crimson Vault saves (*.srm)", "All files (*)"});
@@ -467,15 +481,16 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return updates.FocusedChild(bar) == current; }));
   }
 
-  // An entry chosen on an equipment list is announced once, whether chosen
-  // by key on the closed list or in the open one (Qt 6.4's own report of
-  // the change is not spoken).
-  void equipmentEntryIsAnnouncedOnce_data() {
+  // An entry chosen on an equipment list is reported once as the list's
+  // entry taking the focus, whether chosen by key on the closed list or in
+  // the open one (Qt 6.4's own report of the change is not spoken), and is
+  // not announced as a result.
+  void equipmentEntryIsReportedOnce_data() {
     QTest::addColumn<bool>("open");
     QTest::newRow("closed list, Down") << false;
     QTest::newRow("open list, Down and Enter") << true;
   }
-  void equipmentEntryIsAnnouncedOnce() {
+  void equipmentEntryIsReportedOnce() {
     QFETCH(bool, open);
     WindowFixture f;
     f.OpenImage(Plausible(96));
@@ -484,6 +499,7 @@ class KeyboardTest : public QObject {
     weapon->setCurrentIndex(0);
     weapon->setFocus(Qt::TabFocusReason);
     Announcements heard;
+    AccessibleUpdates updates;
     if (open) {
       weapon->showPopup();
       QVERIFY(QTest::qWaitFor([&] { return weapon->view()->isVisible(); }));
@@ -495,7 +511,8 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(weapon->currentIndex(), 1);
     QApplication::processEvents();
-    QCOMPARE(heard.said, QStringList{weapon->currentText()});
+    QCOMPARE(updates.TimesFocused(weapon->view(), 1), 1);
+    QCOMPARE(heard.said, QStringList());
   }
 
   // A tab says it has the focus only while its strip has it.

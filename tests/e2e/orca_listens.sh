@@ -135,6 +135,11 @@ expect() {
   fail "step $step ($what): Orca did not say /$pattern/"
 }
 
+# Fails when the step just heard said text.
+not_said() {
+  if tail -n 1 "$transcript" | grep -Fq -- "$1"; then fail "step $step: Orca said \"$1\""; fi
+}
+
 : >"$transcript"
 # The window takes the focus on the slot strip: which slot is current.
 # Orca first works through the events of the window's start.
@@ -161,11 +166,17 @@ expect "undo on the Items page" "Add items undone" ctrl+z
 expect "Vela's page from the slot strip" "VELA page" shift+Tab shift+Tab ctrl+Tab
 expect "Vela's Live check box" "Live check box" Tab Tab
 expect "weapon list with its entry" "Weapon: combo box\\. \\| [A-Z][a-z]" Tab Tab Tab Tab Tab Tab Tab Tab Tab
+# An entry chosen by key is spoken as the list's entry, not as an
+# announcement ("notification ...").
 expect "the next weapon" "[A-Z][a-z]+ [A-Z][a-z]+" Down
+not_said "notification"
 expect "no weapon" "No item" Home
+not_said "notification"
 expect "the open weapon list" "List with [0-9]+ items" alt+Down
 expect "the list closed again" "Weapon: combo box" Escape
 expect "where am I on the weapon list" "Weapon: combo box.*No item" KP_Enter
+expect "a weapon chosen in the open list" "List with [0-9]+ items.*[A-Z][a-z]+ [A-Z][a-z]+.*return" alt+Down Down Return
+not_said "notification"
 expect "battle magic" "Battle magic slider" Tab Tab Tab
 expect "one spell more" "[A-Z]{3,}" Right
 # The list of changes says how many fields differ and its current row.

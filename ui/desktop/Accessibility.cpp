@@ -83,9 +83,16 @@ class TComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
     SelectInList(combo, combo->currentIndex());
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
       SelectInList(combo, index);
-      // A change by key on the closed list: Qt 6.4's bridge reports it in a
-      // form Orca does not speak.
-      if (combo->hasFocus() && !combo->view()->isVisible()) Announce(combo, SpokenEntry(combo, index));
+      // A change by key on the closed list: Qt 6.4's bridge reports it as a
+      // name change (which Orca ignores for a drop-down list) and a selection
+      // change (which it does not speak). Reported as the entry of the list
+      // taking the focus, it is spoken as an entry, as in a list that is
+      // open, and not as an announcement ("notification ...").
+      if (combo->hasFocus() && !combo->view()->isVisible() && index >= 0) {
+        QAccessibleEvent focused(combo->view(), QAccessible::Focus);
+        focused.setChild(index);
+        Send(focused);
+      }
     });
   }
 
