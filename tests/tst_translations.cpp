@@ -119,20 +119,17 @@ QString Clipped(const QWidget* widget) {
     const QStringList lines = WithoutMnemonic(text).split('\n');
     for (const QString& line : lines) needed = std::max(needed, metrics.horizontalAdvance(line));
     room = label->contentsRect().width() - 2 * label->margin();
-  } else if (const auto* check = qobject_cast<const QCheckBox*>(widget)) {
+  } else if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+    // The room beside the box or the circle.
+    const auto* button = static_cast<const QAbstractButton*>(widget);
     QStyleOptionButton option;
-    option.initFrom(check);
-    option.text = check->text();
-    text = check->text();
+    option.initFrom(button);
+    option.text = button->text();
+    text = button->text();
     needed = metrics.horizontalAdvance(WithoutMnemonic(text));
-    room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
-  } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(radio);
-    option.text = radio->text();
-    text = radio->text();
-    needed = metrics.horizontalAdvance(WithoutMnemonic(text));
-    room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+    const auto contents =
+        qobject_cast<const QCheckBox*>(widget) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    room = button->style()->subElementRect(contents, &option, button).width();
   } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
     if (push->text().isEmpty()) return {};
     QStyleOptionButton option;
@@ -144,7 +141,7 @@ QString Clipped(const QWidget* widget) {
     needed =
         metrics.horizontalAdvance(WithoutMnemonic(text)) + (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
     room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width() -
-           2 * push->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, push) / 2;
+           push->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, push);
   } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
     // A strip too narrow for its tabs elides their captions.
     const bool across = tabs->shape() == QTabBar::RoundedNorth || tabs->shape() == QTabBar::RoundedSouth;
@@ -156,6 +153,21 @@ QString Clipped(const QWidget* widget) {
   }
   if (needed <= room) return {};
   return QString("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room);
+}
+
+// Captions of one menu or window that underline the same letter, as
+// "first / second".
+QStringList SameLetter(const QStringList& captions) {
+  QStringList clashes;
+  QMap<QChar, QString> taken;
+  for (const QString& caption : captions) {
+    const QRegularExpressionMatch mnemonic = QRegularExpression("&([^&])").match(caption);
+    if (!mnemonic.hasMatch()) continue;
+    const QChar key = mnemonic.captured(1).at(0).toLower();
+    if (taken.contains(key)) clashes << taken[key] + " / " + caption;
+    taken[key] = caption;
+  }
+  return clashes;
 }
 
 bool IsTextControl(const QWidget* widget) {
@@ -251,37 +263,26 @@ class TranslationsTest : public QObject {
   // same letter.
   void mnemonicsAreUniqueInEachMenuAndWindow() {
     WindowFixture f;
-    QList<QList<QAction*>> groups{f.window->menuBar()->actions()};
+    const auto captions = [](const QList<QAction*>& actions) {
+      QStringList texts;
+      for (const QAction* action : actions) texts << action->text();
+      return texts;
+    };
+    QStringList clashes = SameLetter(captions(f.window->menuBar()->actions()));
     for (QAction* title : f.window->menuBar()->actions()) {
-      if (title->menu()) groups << title->menu()->actions();
-    }
-    QStringList clashes;
-    for (const QList<QAction*>& group : groups) {
-      QMap<QChar, QString> taken;
-      for (QAction* action : group) {
-        const QRegularExpressionMatch mnemonic = QRegularExpression("&([^&])").match(action->text());
-        if (!mnemonic.hasMatch()) continue;
-        const QChar key = mnemonic.captured(1).at(0).toLower();
-        if (taken.contains(key)) clashes << taken[key] + " / " + action->text();
-        taken[key] = action->text();
-      }
+      if (title->menu()) clashes << SameLetter(captions(title->menu()->actions()));
     }
     // And in the Versions window, its buttons and labelled lists.
     f.OpenImage(Plausible(3));
     f.Action("acVersions")->trigger();
     auto* versions = f.window->findChild<TVersionsDialog*>();
     QVERIFY(versions != nullptr);
-    QMap<QChar, QString> taken;
+    QStringList inWindow;
     for (QWidget* widget : versions->findChildren<QWidget*>()) {
-      QString text;
-      if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
-      if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) text = label->text();
-      const QRegularExpressionMatch mnemonic = QRegularExpression("&([^&])").match(text);
-      if (!mnemonic.hasMatch()) continue;
-      const QChar key = mnemonic.captured(1).at(0).toLower();
-      if (taken.contains(key)) clashes << taken[key] + " / " + text;
-      taken[key] = text;
+      if (const auto* button = qobject_cast<QAbstractButton*>(widget)) inWindow << button->text();
+      if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) inWindow << label->text();
     }
+    clashes << SameLetter(inWindow);
     versions->close();
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
   }
