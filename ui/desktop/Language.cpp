@@ -19,7 +19,7 @@ std::string TranslateWords(const char* context, const char* text) {
   return translated.toStdString();
 }
 
-std::string WriteNumber(std::int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)).toStdString(); }
+std::string WriteNumber(std::int64_t value) { return Number(value).toStdString(); }
 
 // Where Qt's own translations are: beside the program (the Windows zip
 // carries them in translations/), else where Qt was installed (Debian's
@@ -33,11 +33,11 @@ bool IsEnglish(const QString& language) {
   return language == QLatin1String("C") || language.startsWith(QLatin1String("en"));
 }
 
-}  // namespace
-
+// Installs the translation for one of the player's languages, if the
+// program has one; returns the language installed.
 QString InstallFor(const QString& language) {
   const QLocale locale(language);
-  if (IsEnglish(language) || locale.language() == QLocale::C || locale.language() == QLocale::English) return {};
+  if (locale.language() == QLocale::C || locale.language() == QLocale::English) return {};
   auto* program = new QTranslator(QCoreApplication::instance());
   if (!program->load(locale, QStringLiteral("cvsaveeditor"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
     delete program;
@@ -60,6 +60,8 @@ QString InstallFor(const QString& language) {
   return program->language();
 }
 
+}  // namespace
+
 QString Install() {
   // The player's languages in order; the first one translated wins, and
   // English, the program's own, wins where it comes first.
@@ -75,6 +77,7 @@ bool Translated() { return Installed; }
 
 QLocale Locale() { return Installed ? QLocale() : QLocale::c(); }
 
-QString Number(qlonglong value) { return Installed ? QLocale().toString(value) : QString::number(value); }
+// The C locale writes no group separators: "65535", as QString::number.
+QString Number(qlonglong value) { return Locale().toString(value); }
 
 }  // namespace Language

@@ -17,10 +17,6 @@ namespace Language {
 // or an empty string for English. Needs the application object.
 QString Install();
 
-// Installs the translation for one language, as Install() does for the
-// system's (the tests, and a player's LANGUAGE, pick one this way).
-QString InstallFor(const QString& language);
-
 // Whether a translation is installed (the program speaks another language
 // than English).
 bool Translated();
