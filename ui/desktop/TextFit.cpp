@@ -5,8 +5,6 @@
 #include <QLayout>
 #include <QToolButton>
 
-#include <algorithm>
-
 #include "ui/desktop/Language.h"
 
 namespace TextFit {
