@@ -175,7 +175,12 @@ not_said "notification"
 expect "the open weapon list" "List with [0-9]+ items" alt+Down
 expect "the list closed again" "Weapon: combo box" Escape
 expect "where am I on the weapon list" "Weapon: combo box.*No item" KP_Enter
-expect "a weapon chosen in the open list" "List with [0-9]+ items.*[A-Z][a-z]+ [A-Z][a-z]+.*return" alt+Down Down Return
+# One key at a time, each once Orca has spoken: a key sent before the
+# list has opened would change the closed list instead.
+expect "the weapon list opened again" "List with [0-9]+ items" alt+Down
+expect "an entry of the open list" "[A-Z][a-z]+ [A-Z][a-z]+" Down
+not_said "notification"
+expect "the entry chosen" "return" Return
 not_said "notification"
 expect "battle magic" "Battle magic slider" Tab Tab Tab
 expect "one spell more" "[A-Z]{3,}" Right
